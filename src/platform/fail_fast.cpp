@@ -11,4 +11,10 @@ void fail_fast(std::string_view what, std::source_location where) {
   detail::terminate_process_now();
 }
 
+void imgui_assert_failed(const char* expression, const char* file, int line) {
+  std::fprintf(stderr, "ImGui assertion failed: %s (%s:%d)\n", expression, file, line);
+  std::fflush(stderr);
+  detail::terminate_process_now();
+}
+
 }  // namespace voran::platform

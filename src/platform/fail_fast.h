@@ -20,6 +20,9 @@ inline void check(bool condition, std::string_view what,
   }
 }
 
+// Dear ImGui's IM_ASSERT, which has no source_location.
+[[noreturn]] void imgui_assert_failed(const char* expression, const char* file, int line);
+
 namespace detail {
 // The system's own way to end the process at once; never returns.
 [[noreturn]] void terminate_process_now();

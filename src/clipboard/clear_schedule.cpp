@@ -1,0 +1,62 @@
+#include "clipboard/clear_schedule.h"
+
+#include <optional>
+#include <utility>
+
+#include "clipboard/clear.h"
+
+namespace voran::clipboard {
+namespace {
+
+// Asks for the frame in which `at` has come, timed from a fresh clock reading.
+void repaint_at(platform::MonotonicClock& clock, toolkit::RepaintRequests& repaints,
+                platform::Instant at) {
+  repaints.request_repaint_after(platform::until(clock.now(), at));
+}
+
+}  // namespace
+
+ScheduleReport advance_clear_schedule(platform::ClipboardApi& api, platform::MonotonicClock& clock,
+                                      toolkit::RepaintRequests& repaints, ClipboardGuard& guard) {
+  const platform::Instant now = clock.now();
+  if (!guard.pending) {
+    return ScheduleReport::Nothing;
+  }
+  PendingClear& pending = *guard.pending;
+  if (now < pending.next_try_at) {
+    repaint_at(clock, repaints, pending.next_try_at);
+    return ScheduleReport::Nothing;
+  }
+
+  switch (clear_if_unchanged(api, guard.owner_window, pending.sequence)) {
+    case ClearOutcome::Busy:
+      // Judged by the reading taken before the attempt, so a slow attempt does not shorten the
+      // window.
+      if (now < platform::add(pending.due_at, BUSY_RETRY_WINDOW)) {
+        pending.next_try_at = platform::add(now, BUSY_RETRY_INTERVAL);
+        repaint_at(clock, repaints, pending.next_try_at);
+        return ScheduleReport::Nothing;
+      }
+      guard.pending.reset();
+      return ScheduleReport::GaveUp;
+    case ClearOutcome::Cleared:
+      guard.pending.reset();
+      return ScheduleReport::Cleared;
+    case ClearOutcome::ChangedElsewhere:
+      guard.pending.reset();
+      return ScheduleReport::ChangedElsewhere;
+  }
+  std::unreachable();
+}
+
+void clear_at_exit(platform::ClipboardApi& api, ClipboardGuard& guard) {
+  const std::optional<PendingClear> pending = std::exchange(guard.pending, std::nullopt);
+  if (pending) {
+    (void)clear_if_unchanged(api, guard.owner_window, pending->sequence);
+  }
+  if (guard.owner_window != nullptr) {
+    api.destroy_window(std::exchange(guard.owner_window, nullptr));
+  }
+}
+
+}  // namespace voran::clipboard

@@ -1,0 +1,87 @@
+#include "clipboard/copy.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "clipboard/global_block.h"
+#include "clipboard/owner_window.h"
+#include "clipboard/utf16.h"
+#include "generator/secret_buffer.h"
+
+namespace voran::clipboard {
+namespace {
+
+// Windows leaves a copy out of clipboard history and the cloud clipboard when these formats are
+// on the clipboard beside it, each holding a DWORD 0.
+constexpr std::array<std::u16string_view, 2> EXCLUSION_FORMATS{
+    u"CanIncludeInClipboardHistory",
+    u"CanUploadToCloudClipboard",
+};
+
+// Returns true when a flag could not be set; flags set before stay on the clipboard.
+bool set_exclusion_flags(platform::ClipboardApi& api) {
+  for (const std::u16string_view name : EXCLUSION_FORMATS) {
+    const std::uint32_t format = api.register_clipboard_format(name);
+    if (format == 0) {
+      return true;
+    }
+    const std::uint32_t no = 0;
+    const std::span<const std::byte> flag = std::as_bytes(std::span{&no, 1});
+    const platform::GlobalHandle block = alloc_global_copy(api, flag);
+    if (block == nullptr || set_clipboard_handle(api, block, flag.size(), format)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Puts `text` on the clipboard beside the exclusion flags. The clipboard's sequence number right
+// after, read while it is still open; nothing when the copy failed, with our block wiped and freed.
+std::optional<std::uint32_t> place_on_clipboard(platform::ClipboardApi& api,
+                                                platform::WindowHandle& owner_window_slot,
+                                                std::span<const std::byte> text) {
+  const platform::GlobalHandle block = alloc_global_copy(api, text);
+  if (block == nullptr) {
+    return std::nullopt;
+  }
+  const platform::WindowHandle window = ensure_owner_window(api, owner_window_slot);
+  if (window == nullptr || open_clipboard(api, window)) {
+    wipe_and_free_global(api, block, text.size());
+    return std::nullopt;
+  }
+  if (!api.empty_clipboard() || set_exclusion_flags(api)) {
+    api.close_clipboard();
+    wipe_and_free_global(api, block, text.size());
+    return std::nullopt;
+  }
+  if (set_clipboard_handle(api, block, text.size(), platform::CF_UNICODETEXT_FORMAT)) {
+    api.close_clipboard();
+    return std::nullopt;
+  }
+  const std::uint32_t sequence = api.clipboard_sequence_number();
+  api.close_clipboard();
+  return sequence;
+}
+
+}  // namespace
+
+bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& clock,
+                       ClipboardGuard& guard, std::string_view utf8_text) {
+  // The delay runs from the moment of the request, however long the clipboard takes.
+  const platform::Instant now = clock.now();
+  generator::SecretBuffer<char16_t> utf16 = to_terminated_utf16(utf8_text);
+  const std::optional<std::uint32_t> sequence =
+      place_on_clipboard(api, guard.owner_window, std::as_bytes(utf16.items()));
+  utf16.release();
+  if (!sequence.has_value()) {
+    return true;
+  }
+  const platform::Instant due = platform::add(now, AUTO_CLEAR_DELAY);
+  guard.pending = PendingClear{.due_at = due, .next_try_at = due, .sequence = *sequence};
+  return false;
+}
+
+}  // namespace voran::clipboard

@@ -1,0 +1,17 @@
+#include "clipboard/owner_window.h"
+
+namespace voran::clipboard {
+
+platform::WindowHandle ensure_owner_window(platform::ClipboardApi& api,
+                                           platform::WindowHandle& slot) {
+  if (slot == nullptr) {
+    slot = api.create_owner_window();
+  }
+  return slot;
+}
+
+bool open_clipboard(platform::ClipboardApi& api, platform::WindowHandle window) {
+  return !api.open_clipboard(window);
+}
+
+}  // namespace voran::clipboard

@@ -1,0 +1,26 @@
+#include "ui/clipboard_tick.h"
+
+#include "clipboard/clear_schedule.h"
+#include "ui/language.h"
+#include "ui/texts.h"
+
+namespace voran::ui {
+
+void clipboard_tick(App& app, toolkit::RepaintRequests& repaints) {
+  switch (clipboard::advance_clear_schedule(app.services.clipboard, app.services.clock, repaints,
+                                            app.clipboard_guard)) {
+    case clipboard::ScheduleReport::Nothing:
+      return;
+    case clipboard::ScheduleReport::Cleared:
+      set_status(app, localized(texts::CLIPBOARD_CLEARED), false);
+      return;
+    case clipboard::ScheduleReport::ChangedElsewhere:
+      set_status(app, localized(texts::CLIPBOARD_CHANGED_ELSEWHERE), false);
+      return;
+    case clipboard::ScheduleReport::GaveUp:
+      set_status(app, localized(texts::CLIPBOARD_BUSY), true);
+      return;
+  }
+}
+
+}  // namespace voran::ui

@@ -1,0 +1,89 @@
+// Every user-visible text of the program, each kept with its translation. A text is chosen from
+// `ui_language` when it is used: every frame for what is drawn, once for a status line when the
+// line is set.
+#pragma once
+
+#include <string_view>
+
+namespace voran::ui {
+
+struct Text {
+  std::string_view english;
+  std::string_view russian;
+};
+
+// The text in the current language.
+std::string_view localized(const Text& text);
+
+namespace texts {
+
+// Kinds.
+inline constexpr Text KIND_PASSWORD{"Password", "Пароль"};
+inline constexpr std::string_view KIND_PIN = "PIN";
+inline constexpr std::string_view KIND_HEX = "HEX";
+inline constexpr std::string_view KIND_URL_SAFE = "URL-safe";
+inline constexpr std::string_view KIND_FERNET = "Fernet";
+
+inline constexpr Text DESCRIPTION_PASSWORD{
+    "Letters, digits and special characters. Adjustable length and compatibility.",
+    "Буквы, цифры, спецсимволы. Настраиваемая длина и совместимость."};
+inline constexpr Text DESCRIPTION_PIN{"Numeric PIN. Digits only, no hidden characters.",
+                                      "Числовой PIN. Только цифры, без скрытых символов."};
+inline constexpr Text DESCRIPTION_HEX{
+    "Equivalent of openssl rand -hex N. Each byte becomes two characters 0–9, a–f.",
+    "Аналог openssl rand -hex N. Каждый байт записывается двумя символами 0–9, a–f."};
+inline constexpr Text DESCRIPTION_URL_SAFE{
+    "Equivalent of secrets.token_urlsafe(N). Base64url without “=” for links and API tokens.",
+    "Аналог secrets.token_urlsafe(N). Base64url без «=» — для ссылок и API-токенов."};
+inline constexpr Text DESCRIPTION_FERNET{
+    "Python cryptography.fernet key: 32 random bytes in base64url with “=”.",
+    "Ключ Python cryptography.fernet: 32 случайных байта в base64url с «=»."};
+
+// Counted characters: English singular and plural; Russian one, few and many.
+inline constexpr std::string_view CHARS_ONE_EN = "char";
+inline constexpr std::string_view CHARS_OTHER_EN = "chars";
+inline constexpr std::string_view CHARS_ONE_RU = "символ";
+inline constexpr std::string_view CHARS_FEW_RU = "символа";
+inline constexpr std::string_view CHARS_MANY_RU = "символов";
+
+// Language switch.
+inline constexpr Text LANGUAGE_STORED{"Interface language: English.", "Язык интерфейса: русский."};
+inline constexpr Text LANGUAGE_NOT_STORED{"Language was not saved; it will reset on restart.",
+                                          "Язык не сохранён; после перезапуска сбросится."};
+
+// Create and copy.
+inline constexpr Text CREATED{"Created locally. Nothing is saved to disk.",
+                              "Создано локально. Ничего не сохраняется на диск."};
+inline constexpr Text COPY_REFUSED_PARAMS_CHANGED{"Parameters changed. Press “Create” first.",
+                                                  "Параметры изменены. Сначала нажмите «Создать»."};
+inline constexpr Text CLIPBOARD_UNAVAILABLE{
+    "The clipboard is busy or unavailable. Try again.",
+    "Буфер обмена занят или недоступен. Попробуйте ещё раз."};
+inline constexpr Text COPIED{"Copied · auto-clear in 30 seconds.",
+                             "Скопировано · автоочистка через 30 секунд."};
+
+// Generation errors.
+inline constexpr Text ERROR_LENGTH_OUT_OF_RANGE{
+    "Password length must be between 1 and 256 characters.",
+    "Длина пароля должна быть от 1 до 256 символов."};
+inline constexpr Text ERROR_MIN_DIGITS_EXCEED_LENGTH{
+    "Minimum digits cannot exceed the password length.",
+    "Минимум цифр не может превышать длину пароля."};
+inline constexpr Text ERROR_HIDDEN_OUT_OF_RANGE{"Hidden characters must be between 0 and 256.",
+                                                "Допустимо от 0 до 256 скрытых символов."};
+inline constexpr Text ERROR_TOKEN_SIZE_OUT_OF_RANGE{"Token size must be between 1 and 1024 bytes.",
+                                                    "Размер токена должен быть от 1 до 1024 байт."};
+inline constexpr Text ERROR_RANDOM_SOURCE_UNAVAILABLE{
+    "The system random source is unavailable. No secret was created.",
+    "Системный источник случайности недоступен. Секрет не создан."};
+
+// Clipboard clear.
+inline constexpr Text CLIPBOARD_CLEARED{"Clipboard cleared.", "Буфер обмена очищен."};
+inline constexpr Text CLIPBOARD_CHANGED_ELSEWHERE{
+    "The clipboard already contains something else — it was not changed.",
+    "В буфере уже другое содержимое — оно не изменено."};
+inline constexpr Text CLIPBOARD_BUSY{"Couldn't clear the busy clipboard. Clear it manually.",
+                                     "Не удалось очистить занятый буфер. Очистите его вручную."};
+
+}  // namespace texts
+}  // namespace voran::ui

@@ -1,0 +1,109 @@
+// Clearing the clipboard: only our own copy, and a busy clipboard is left for another try.
+#include "clipboard/clear.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "clipboard/copy.h"
+#include "support/case_name.h"
+#include "unit/clipboard/clipboard_test.h"
+
+namespace voran::clipboard {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+enum class Left : std::uint8_t { Kept, Emptied };
+
+struct ClearCase {
+  const char* name;
+  const char* failing_call;  // nullptr: none fails
+  bool other_program_writes;
+  ClearOutcome outcome;
+  Calls calls;
+  Left left;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ClearTest : public ClipboardTest, public ::testing::WithParamInterface<ClearCase> {
+ protected:
+  void SetUp() override {
+    ClipboardTest::SetUp();
+    ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+    clipboard.clear_calls();
+  }
+};
+
+TEST_P(ClearTest, OutcomeCallsAndContent) {
+  const ClearCase& c = GetParam();
+  if (c.other_program_writes) {
+    clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, {}, {}, {}});
+  }
+  if (c.failing_call != nullptr) {
+    clipboard.fail(c.failing_call);
+  }
+  const std::vector<testing::FakeFormat> before = clipboard.content();
+  const PendingClear pending = *guard.pending;
+  // A slot without a window, so that every step can be made to fail; w1 is the copy's.
+  platform::WindowHandle slot = nullptr;
+
+  EXPECT_EQ(clear_if_unchanged(clipboard, slot, pending.sequence), c.outcome);
+  EXPECT_EQ(clipboard.calls(), c.calls);
+  EXPECT_FALSE(clipboard.is_open());
+  if (c.left == Left::Emptied) {
+    EXPECT_TRUE(clipboard.content().empty());
+  } else {
+    ASSERT_EQ(clipboard.content().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(clipboard.content()[i].format, before[i].format);
+      EXPECT_TRUE(clipboard.content()[i].bytes == before[i].bytes) << "format " << i;
+    }
+  }
+  EXPECT_EQ(guard.pending, pending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ClearTest,
+    ::testing::Values(ClearCase{"ours_is_cleared",
+                                nullptr,
+                                false,
+                                ClearOutcome::Cleared,
+                                {"create_owner_window", "open_clipboard(w2)",
+                                 "clipboard_sequence_number", "empty_clipboard", "close_clipboard"},
+                                Left::Emptied},
+                      ClearCase{"another_copy_is_left_alone",
+                                nullptr,
+                                true,
+                                ClearOutcome::ChangedElsewhere,
+                                {"create_owner_window", "open_clipboard(w2)",
+                                 "clipboard_sequence_number", "close_clipboard"},
+                                Left::Kept},
+                      ClearCase{"no_window",
+                                "create_owner_window",
+                                false,
+                                ClearOutcome::Busy,
+                                {"create_owner_window"},
+                                Left::Kept},
+                      ClearCase{"cannot_open",
+                                "open_clipboard",
+                                false,
+                                ClearOutcome::Busy,
+                                {"create_owner_window", "open_clipboard(w2)"},
+                                Left::Kept},
+                      ClearCase{"cannot_empty",
+                                "empty_clipboard",
+                                false,
+                                ClearOutcome::Busy,
+                                {"create_owner_window", "open_clipboard(w2)",
+                                 "clipboard_sequence_number", "empty_clipboard", "close_clipboard"},
+                                Left::Kept}),
+    testing::CaseName{});
+
+}  // namespace
+}  // namespace voran::clipboard
