@@ -23,11 +23,11 @@ inline constexpr std::size_t HISTORY_LIMIT = 80;
 struct App {
   // The current result with every zero-width character written as its escape ("\u200B");
   // empty when there is no current result. Secret material.
-  generator::SecretText escaped_value;
+  generator::SecretText escaped_value{};
   // Newest at the front, at most HISTORY_LIMIT entries.
-  std::deque<generator::SecretRef> session_history;
-  std::string status;
-  clipboard::ClipboardGuard clipboard_guard;
+  std::deque<generator::SecretRef> session_history{};
+  std::string status{};
+  clipboard::ClipboardGuard clipboard_guard{};
   // hidden_count is not edited directly: every Create derives it from the settings below.
   generator::PasswordOptions password_options{.length = 32,
                                               .min_digits = 5,
@@ -39,7 +39,7 @@ struct App {
   std::uint64_t hex_bytes = 32;
   std::uint64_t urlsafe_bytes = 48;
   std::uint64_t hidden_count_setting = 6;
-  generator::SecretRef current_result;
+  generator::SecretRef current_result{};
   std::uint64_t created_count = 0;
   // The created_count whose reveal animation last started, and when (frame clock seconds).
   std::uint64_t reveal_seen_count = 0;
