@@ -73,6 +73,19 @@ const FakeFormat* FakeClipboard::find(std::uint32_t format) const {
   return found == content_.end() ? nullptr : &*found;
 }
 
+std::u16string FakeClipboard::unicode_text() const {
+  const FakeFormat* text = find(platform::CF_UNICODETEXT_FORMAT);
+  if (text == nullptr) {
+    return {};
+  }
+  std::u16string units(text->bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    units[i] = static_cast<char16_t>(std::to_integer<unsigned>(text->bytes[2 * i]) |
+                                     std::to_integer<unsigned>(text->bytes[2 * i + 1]) << 8);
+  }
+  return units;
+}
+
 std::string FakeClipboard::window_label(platform::WindowHandle window) const {
   if (window == nullptr) {
     return "";

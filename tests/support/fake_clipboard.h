@@ -69,6 +69,8 @@ class FakeClipboard final : public platform::ClipboardApi {
   // The formats on the clipboard in the order they were set.
   const std::vector<FakeFormat>& content() const { return content_; }
   const FakeFormat* find(std::uint32_t format) const;
+  // The Unicode text on the clipboard, terminator included; empty when there is none.
+  std::u16string unicode_text() const;
   std::uint32_t sequence() const { return sequence_; }
   bool is_open() const { return opened_by_ != nullptr; }
   // "w1", "w2", ... in the order of creation; "" for null, "?" for a handle never created.

@@ -199,19 +199,7 @@ class AppTest : public ::testing::Test {
     clipboard_tick(app, repaints);
   }
 
-  // The text on the clipboard in UTF-16, terminator included; empty when there is none.
-  std::u16string clipboard_text() const {
-    const testing::FakeFormat* text = clipboard.find(platform::CF_UNICODETEXT_FORMAT);
-    if (text == nullptr) {
-      return {};
-    }
-    std::u16string units(text->bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      units[i] = static_cast<char16_t>(std::to_integer<unsigned>(text->bytes[2 * i]) |
-                                       std::to_integer<unsigned>(text->bytes[2 * i + 1]) << 8);
-    }
-    return units;
-  }
+  std::u16string clipboard_text() const { return clipboard.unicode_text(); }
 
   testing::FakeClipboard clipboard;
   ObservedClipboard observed{clipboard};
