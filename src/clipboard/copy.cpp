@@ -63,6 +63,14 @@ std::optional<std::uint32_t> place_on_clipboard(platform::ClipboardApi& api,
   }
   const std::uint32_t sequence = api.clipboard_sequence_number();
   api.close_clipboard();
+  // Wine's CloseClipboard adds the text formats it derives from CF_UNICODETEXT and counts each as
+  // a change; Windows does not. A number that moved while the clipboard is still ours is that,
+  // and a later clear must compare with it. A writer in between would have emptied the clipboard
+  // and so taken it over.
+  const std::uint32_t after_close = api.clipboard_sequence_number();
+  if (after_close != sequence && api.clipboard_owner() == window) {
+    return after_close;
+  }
   return sequence;
 }
 

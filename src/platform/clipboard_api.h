@@ -34,6 +34,8 @@ class ClipboardApi {
   // The handle now owned by the system; null when the data was refused and the block stays ours.
   virtual GlobalHandle set_clipboard_data(std::uint32_t format, GlobalHandle block) = 0;
   virtual std::uint32_t clipboard_sequence_number() = 0;
+  // The window that emptied the clipboard last; null when none did.
+  virtual WindowHandle clipboard_owner() = 0;
   virtual void close_clipboard() = 0;
 
   // Movable global memory of `bytes` bytes, not zeroed; null when it cannot be allocated.

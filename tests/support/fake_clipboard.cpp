@@ -1,6 +1,7 @@
 #include "support/fake_clipboard.h"
 
 #include <algorithm>
+#include <utility>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -256,12 +257,24 @@ std::uint32_t FakeClipboard::clipboard_sequence_number() {
   return sequence_;
 }
 
+platform::WindowHandle FakeClipboard::clipboard_owner() {
+  calls_.emplace_back("clipboard_owner");
+  return owner_;
+}
+
 void FakeClipboard::close_clipboard() {
   calls_.emplace_back("close_clipboard");
   if (!is_open()) {
     misuses_.push_back("close_clipboard while it is closed");
   }
   opened_by_ = nullptr;
+  if (find(platform::CF_UNICODETEXT_FORMAT) != nullptr) {
+    sequence_ += changes_counted_at_close;
+  }
+  if (std::exchange(taken_over_at_close, false)) {
+    write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, std::byte{0},
+                                                             std::byte{0}, std::byte{0}});
+  }
 }
 
 platform::GlobalHandle FakeClipboard::global_alloc_moveable(std::size_t bytes) {

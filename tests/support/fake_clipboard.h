@@ -63,6 +63,11 @@ class FakeClipboard final : public platform::ClipboardApi {
   // refused.
   void fail(std::string_view call, std::size_t occurrence = 1);
 
+  // Like Wine: CloseClipboard after text was set counts `changes` more in the sequence number.
+  std::uint32_t changes_counted_at_close = 0;
+  // Another program takes the clipboard over right after our next CloseClipboard.
+  bool taken_over_at_close = false;
+
   // Another program replaces the content with one format of its own.
   void write_as_other_program(std::uint32_t format, std::vector<std::byte> bytes);
 
@@ -87,6 +92,7 @@ class FakeClipboard final : public platform::ClipboardApi {
   platform::GlobalHandle set_clipboard_data(std::uint32_t format,
                                             platform::GlobalHandle block) override;
   std::uint32_t clipboard_sequence_number() override;
+  platform::WindowHandle clipboard_owner() override;
   void close_clipboard() override;
   platform::GlobalHandle global_alloc_moveable(std::size_t bytes) override;
   void* global_lock(platform::GlobalHandle block) override;

@@ -56,6 +56,8 @@ class Win32ClipboardApi final : public ClipboardApi {
     return GlobalAlloc(GMEM_MOVEABLE, bytes);
   }
 
+  WindowHandle clipboard_owner() override { return GetClipboardOwner(); }
+
   void* global_lock(GlobalHandle block) override { return GlobalLock(block); }
 
   void global_unlock(GlobalHandle block) override { GlobalUnlock(block); }

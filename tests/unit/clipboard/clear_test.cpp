@@ -107,3 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace voran::clipboard
+
+namespace voran::clipboard {
+namespace {
+
+// Wine counts the text formats it derives at CloseClipboard as changes; our copy must still be
+// recognised as ours, and a copy taken over right after ours must still not be cleared.
+TEST_F(ClipboardTest, NumberMovedAtCloseWhileStillOursIsTheOneCompared) {
+  clipboard.changes_counted_at_close = 2;
+  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+  ASSERT_TRUE(guard.pending.has_value());
+  EXPECT_EQ(guard.pending->sequence, clipboard.sequence());
+  EXPECT_EQ(clear_if_unchanged(clipboard, guard.owner_window, guard.pending->sequence),
+            ClearOutcome::Cleared);
+  EXPECT_TRUE(clipboard.unicode_text().empty());
+}
+
+TEST_F(ClipboardTest, NumberMovedAtCloseByAnotherWriterIsNotAdopted) {
+  clipboard.taken_over_at_close = true;
+  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+  ASSERT_TRUE(guard.pending.has_value());
+  EXPECT_NE(guard.pending->sequence, clipboard.sequence());
+  EXPECT_EQ(clear_if_unchanged(clipboard, guard.owner_window, guard.pending->sequence),
+            ClearOutcome::ChangedElsewhere);
+  EXPECT_FALSE(clipboard.unicode_text().empty());
+}
+
+}  // namespace
+}  // namespace voran::clipboard

@@ -46,6 +46,7 @@ const Calls SUCCESS{
     "set_clipboard_data(13, b4)",
     "clipboard_sequence_number",
     "close_clipboard",
+    "clipboard_sequence_number",
 };
 
 Calls wipe_and_free(const std::string& block) {

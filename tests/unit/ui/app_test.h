@@ -111,6 +111,10 @@ class ObservedClipboard final : public platform::ClipboardApi {
     observe("clipboard_sequence_number");
     return fake_.clipboard_sequence_number();
   }
+  platform::WindowHandle clipboard_owner() override {
+    observe("clipboard_owner");
+    return fake_.clipboard_owner();
+  }
   void close_clipboard() override {
     observe("close_clipboard");
     fake_.close_clipboard();
