@@ -1,11 +1,5 @@
 // The clipboard calls of Windows, passed through as they are: every decision about them is made
 // by the portable clipboard code.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <string>
@@ -49,14 +43,13 @@ class Win32ClipboardApi final : public ClipboardApi {
   }
 
   std::uint32_t clipboard_sequence_number() override { return GetClipboardSequenceNumber(); }
+  WindowHandle clipboard_owner() override { return GetClipboardOwner(); }
 
   void close_clipboard() override { CloseClipboard(); }
 
   GlobalHandle global_alloc_moveable(std::size_t bytes) override {
     return GlobalAlloc(GMEM_MOVEABLE, bytes);
   }
-
-  WindowHandle clipboard_owner() override { return GetClipboardOwner(); }
 
   void* global_lock(GlobalHandle block) override { return GlobalLock(block); }
 
