@@ -1,8 +1,8 @@
 #include "support/fake_clipboard.h"
 
 #include <algorithm>
-#include <utility>
 #include <array>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -272,8 +272,8 @@ void FakeClipboard::close_clipboard() {
     sequence_ += changes_counted_at_close;
   }
   if (std::exchange(taken_over_at_close, false)) {
-    write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, std::byte{0},
-                                                             std::byte{0}, std::byte{0}});
+    write_as_other_program(platform::CF_UNICODETEXT_FORMAT,
+                           {std::byte{'x'}, std::byte{0}, std::byte{0}, std::byte{0}});
   }
 }
 
