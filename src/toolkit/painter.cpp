@@ -1,0 +1,90 @@
+#include "toolkit/painter.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+namespace voran::toolkit {
+
+namespace {
+
+ImVec2 im(Vec2 point) {
+  return {point.x, point.y};
+}
+
+ImDrawFlags corner_flags(CornerRadius radius) {
+  return radius == CornerRadius{} ? ImDrawFlags_RoundCornersNone : ImDrawFlags_RoundCornersAll;
+}
+
+// ImGui rounds all corners alike; our styles use one radius for all four.
+float one_radius(CornerRadius radius) {
+  return std::max({radius.nw, radius.ne, radius.sw, radius.se});
+}
+
+class Clip {
+ public:
+  Clip(ImDrawList* list, Rect rect) : list_(list) {
+    list_->PushClipRect(im(rect.min), im(rect.max), true);
+  }
+  ~Clip() { list_->PopClipRect(); }
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+ private:
+  ImDrawList* list_;
+};
+
+}  // namespace
+
+Color32 Painter::faded(Color32 color) const {
+  return opacity_ >= 1.0f ? color : color.gamma_multiply(opacity_);
+}
+
+void Painter::rect_filled(Rect rect, CornerRadius radius, Color32 fill) const {
+  if (fill.a == 0) {
+    return;
+  }
+  const Clip clip{list_, clip_rect_};
+  list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui(faded(fill)), one_radius(radius),
+                       corner_flags(radius));
+}
+
+void Painter::rect_stroke(Rect rect, CornerRadius radius, Stroke stroke) const {
+  if (stroke.width <= 0.0f || stroke.color.a == 0) {
+    return;
+  }
+  const Clip clip{list_, clip_rect_};
+  // The stroke lies inside the rectangle, so neighbours' borders never overlap.
+  const float inset = stroke.width / 2.0f;
+  list_->AddRect(ImVec2{rect.min.x + inset, rect.min.y + inset},
+                 ImVec2{rect.max.x - inset, rect.max.y - inset}, to_imgui(faded(stroke.color)),
+                 one_radius(radius), corner_flags(radius), stroke.width);
+}
+
+void Painter::line_segment(Vec2 from, Vec2 to, Stroke stroke) const {
+  if (stroke.width <= 0.0f || stroke.color.a == 0) {
+    return;
+  }
+  const Clip clip{list_, clip_rect_};
+  list_->AddLine(im(from), im(to), to_imgui(faded(stroke.color)), stroke.width);
+}
+
+void Painter::galley(Vec2 origin, const Galley& galley) const {
+  const Clip clip{list_, clip_rect_};
+  for (const PlacedText& piece : galley.pieces) {
+    if (piece.text.empty()) {
+      continue;
+    }
+    list_->AddText(piece.font, piece.size, im(origin + piece.position),
+                   to_imgui(faded(piece.color)), piece.text.data(),
+                   piece.text.data() + piece.text.size());
+  }
+}
+
+void Painter::vertical_gradient(Rect rect, Color32 top, Color32 bottom) const {
+  const Clip clip{list_, clip_rect_};
+  const ImU32 upper = to_imgui(faded(top));
+  const ImU32 lower = to_imgui(faded(bottom));
+  list_->AddRectFilledMultiColor(im(rect.min), im(rect.max), upper, upper, lower, lower);
+}
+
+}  // namespace voran::toolkit

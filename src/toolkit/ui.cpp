@@ -1,0 +1,276 @@
+#include "toolkit/ui.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+namespace voran::toolkit {
+
+namespace {
+
+ImRect im_rect(Rect rect) {
+  return {rect.min.x, rect.min.y, rect.max.x, rect.max.y};
+}
+
+WidgetId hash_text(std::string_view text, WidgetId seed) {
+  return ImHashStr(text.data(), text.size(), seed);
+}
+
+WidgetId hash_number(unsigned number, WidgetId seed) {
+  return ImHashData(&number, sizeof number, seed);
+}
+
+Rect initial_cursor(Rect max_rect, Layout layout) {
+  (void)layout;
+  return max_rect;
+}
+
+// The frame an item of `size` is placed in: as tall as the row in a horizontal layout, as wide
+// as the region in a top-down one, and never smaller than the item, which may overflow the
+// region rather than be squeezed.
+Rect item_frame(Layout layout, Rect available, Rect cursor, Vec2 size) {
+  switch (layout.main_dir) {
+    case Direction::TopDown:
+      return {available.min,
+              {std::max(available.max.x, available.min.x + size.x), available.min.y + size.y}};
+    case Direction::LeftToRight:
+      return Rect::from_min_size(available.min, {size.x, std::max(cursor.height(), size.y)});
+    case Direction::RightToLeft:
+      return {{available.max.x - size.x, available.min.y},
+              {available.max.x, available.min.y + std::max(cursor.height(), size.y)}};
+  }
+  return available;
+}
+
+// What an item uses of the region: a centred or justified item uses its whole frame across the
+// main direction, so a row of small centred items is still as tall as the row.
+Rect used_part(Layout layout, Rect frame, Rect item) {
+  const bool whole_cross = layout.cross_justify || layout.cross_align == Align::Center;
+  if (!whole_cross) {
+    return item;
+  }
+  if (layout.is_horizontal()) {
+    return {{item.min.x, frame.min.y}, {item.max.x, std::max(frame.max.y, item.max.y)}};
+  }
+  return {{frame.min.x, item.min.y}, {std::max(frame.max.x, item.max.x), item.max.y}};
+}
+
+// Nothing used yet. A row of centred items still becomes as tall as the row (see used_part);
+// a horizontal region with the whole remaining height for room must not claim all of it.
+Rect empty_used_part(Rect max_rect, Layout layout) {
+  const float x = layout.main_dir == Direction::RightToLeft ? max_rect.max.x : max_rect.min.x;
+  return Rect::from_min_size({x, max_rect.min.y}, {});
+}
+
+}  // namespace
+
+Ui::Ui(Context& context, ImGuiWindow* window, WidgetId id, Rect max_rect, Layout layout,
+       StyleRef style)
+    : context_(&context),
+      window_(window),
+      id_(id),
+      auto_id_seed_(hash_text("auto", id)),
+      style_(std::move(style)),
+      layout_(layout),
+      max_rect_(max_rect),
+      min_rect_(empty_used_part(max_rect, layout)),
+      cursor_(initial_cursor(max_rect, layout)),
+      painter_(window->DrawList, {window->ClipRect.Min.x, window->ClipRect.Min.y,
+                                  window->ClipRect.Max.x, window->ClipRect.Max.y}),
+      background_(style_->visuals.window_fill) {}
+
+void Ui::set_enabled(bool enabled) {
+  if (!enabled && enabled_) {
+    enabled_ = false;
+    painter_.set_opacity(painter_.opacity() * style_->visuals.disabled_alpha);
+  }
+}
+
+WidgetId Ui::make_persistent_id(std::string_view source) const {
+  return hash_text(source, id_);
+}
+
+WidgetId Ui::next_auto_id() {
+  return hash_number(auto_id_counter_++, auto_id_seed_);
+}
+
+Vec2 Ui::cursor() const {
+  if (layout_.main_dir == Direction::RightToLeft) {
+    return {cursor_.max.x, cursor_.min.y};
+  }
+  return cursor_.min;
+}
+
+Rect Ui::available_rect() const {
+  const float bottom = std::max(max_rect_.max.y, cursor_.max.y);
+  switch (layout_.main_dir) {
+    case Direction::TopDown:
+      return {{max_rect_.min.x, cursor_.min.y}, {max_rect_.max.x, bottom}};
+    case Direction::LeftToRight:
+      return {{cursor_.min.x, cursor_.min.y}, {max_rect_.max.x, bottom}};
+    case Direction::RightToLeft:
+      return {{max_rect_.min.x, cursor_.min.y}, {cursor_.max.x, bottom}};
+  }
+  return max_rect_;
+}
+
+Rect Ui::next_child_rect(Vec2 size) const {
+  const Rect frame = item_frame(layout_, available_rect(), cursor_, size);
+  switch (layout_.main_dir) {
+    case Direction::TopDown:
+      if (layout_.cross_justify) {
+        return frame;
+      }
+      return align_size_within(size, frame, layout_.cross_align, Align::Min);
+    case Direction::LeftToRight:
+      return align_size_within(size, frame, Align::Min, layout_.cross_align);
+    case Direction::RightToLeft:
+      return align_size_within(size, frame, Align::Max, layout_.cross_align);
+  }
+  return frame;
+}
+
+Rect Ui::allocate_space(Vec2 size) {
+  const Vec2 spacing = style_->spacing.item_spacing;
+  if (layout_.main_wrap && layout_.main_dir == Direction::LeftToRight &&
+      cursor_.min.x + size.x > max_rect_.max.x && cursor_.min.x > max_rect_.min.x) {
+    // The row is full: continue on a new one.
+    const float row_height = style_->spacing.interact_size.y;
+    cursor_.min.y = cursor_.max.y + spacing.y;
+    cursor_.max.y = cursor_.min.y + row_height;
+    cursor_.min.x = max_rect_.min.x;
+  }
+  const Rect frame = item_frame(layout_, available_rect(), cursor_, size);
+  const Rect item = next_child_rect(size);
+  advance_after(item);
+  expand_to_include(used_part(layout_, frame, item));
+  return item;
+}
+
+void Ui::advance_after(Rect frame) {
+  const Vec2 spacing = style_->spacing.item_spacing;
+  switch (layout_.main_dir) {
+    case Direction::TopDown:
+      cursor_.min.y = frame.max.y + spacing.y;
+      break;
+    case Direction::LeftToRight:
+      cursor_.min.x = frame.max.x + spacing.x;
+      cursor_.max.y = std::max(cursor_.max.y, frame.max.y);
+      break;
+    case Direction::RightToLeft:
+      cursor_.max.x = frame.min.x - spacing.x;
+      cursor_.max.y = std::max(cursor_.max.y, frame.max.y);
+      break;
+  }
+}
+
+void Ui::expand_to_include(Rect rect) {
+  min_rect_ = union_of(min_rect_, rect);
+  // ImGui sizes scroll areas and tooltips from what was laid out in their window.
+  window_->DC.CursorMaxPos.x = std::max(window_->DC.CursorMaxPos.x, rect.max.x);
+  window_->DC.CursorMaxPos.y = std::max(window_->DC.CursorMaxPos.y, rect.max.y);
+}
+
+void Ui::add_space(float amount) {
+  switch (layout_.main_dir) {
+    case Direction::TopDown:
+      cursor_.min.y += amount;
+      break;
+    case Direction::LeftToRight:
+      cursor_.min.x += amount;
+      break;
+    case Direction::RightToLeft:
+      cursor_.max.x -= amount;
+      break;
+  }
+}
+
+Response Ui::allocate_response(Vec2 size, Sense sense) {
+  const Rect rect = allocate_space(size);
+  return interact(rect, next_auto_id(), sense);
+}
+
+Response Ui::interact(Rect rect, WidgetId id, Sense sense) {
+  Response response{.context = context_, .rect = rect, .id = id, .enabled = enabled_};
+  const ImRect bb = im_rect(rect);
+  // Our ids do not come from ImGui's GetID, which is what keeps an active widget alive in 1.86:
+  // without this, a press held over more than one frame is dropped and never clicks.
+  ImGui::KeepAliveID(id);
+  const bool visible = ImGui::ItemAdd(bb, id);
+  const bool interactive = enabled_ && (sense.click || sense.drag);
+  response.interactive = interactive;
+  if (!visible) {
+    return response;
+  }
+  if (!interactive) {
+    response.hovered = ImGui::ItemHoverable(bb, id) &&
+                       intersection(rect, painter_.clip_rect())
+                           .contains(context_->pointer_position().value_or(Vec2{-1e30f, -1e30f}));
+    return response;
+  }
+  bool hovered = false;
+  bool held = false;
+  response.clicked =
+      ImGui::ButtonBehavior(bb, id, &hovered, &held, ImGuiButtonFlags_MouseButtonLeft);
+  response.hovered = hovered;
+  response.pressed_down = held;
+  response.double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+  Memory& memory = context_->memory();
+  if (sense.drag && held && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
+    if (memory.dragging != id) {
+      memory.dragging = id;
+      response.drag_started = true;
+    }
+  } else if (memory.dragging == id && !held) {
+    memory.dragging = 0;
+  }
+  return response;
+}
+
+Rect Ui::take_top(float height) {
+  const Rect strip{max_rect_.min, {max_rect_.max.x, max_rect_.min.y + height}};
+  max_rect_.min.y = strip.max.y;
+  cursor_ = max_rect_;
+  min_rect_ = empty_used_part(max_rect_, layout_);
+  return strip;
+}
+
+Rect Ui::take_bottom(float height) {
+  const Rect strip{{max_rect_.min.x, max_rect_.max.y - height}, max_rect_.max};
+  max_rect_.max.y = strip.min.y;
+  cursor_ = max_rect_;
+  min_rect_ = empty_used_part(max_rect_, layout_);
+  return strip;
+}
+
+Ui Ui::child(Rect max_rect, Layout layout) {
+  Ui nested{*context_, window_, hash_text("child", id_), max_rect, layout, style_};
+  nested.auto_id_seed_ = hash_number(auto_id_counter_++, hash_text("child", auto_id_seed_));
+  nested.enabled_ = enabled_;
+  nested.painter_ = painter_;
+  nested.background_ = background_;
+  return nested;
+}
+
+void Ui::end_child(const Ui& nested) {
+  advance_after(nested.min_rect());
+  expand_to_include(nested.min_rect());
+}
+
+const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open) {
+  const Widgets& widgets = ui.visuals().widgets;
+  if (!response.interactive) {
+    return widgets.noninteractive;
+  }
+  if (response.pressed_down) {
+    return widgets.active;
+  }
+  if (response.hovered) {
+    return widgets.hovered;
+  }
+  if (open) {
+    return widgets.open;
+  }
+  return widgets.inactive;
+}
+
+}  // namespace voran::toolkit

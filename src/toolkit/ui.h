@@ -1,0 +1,174 @@
+// A region of the interface: it owns a rectangle to lay items out in, a shared style, an enabled
+// state and a painter. Widgets are added to a region, which places them by its layout; nested
+// regions get a part of it and hand back what they used.
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "toolkit/context.h"
+#include "toolkit/layout.h"
+#include "toolkit/painter.h"
+#include "toolkit/response.h"
+#include "toolkit/style_ref.h"
+
+struct ImGuiWindow;
+
+namespace voran::toolkit {
+
+using WidgetId = unsigned;
+
+class Ui {
+ public:
+  // The root region of an ImGui window.
+  Ui(Context& context, ImGuiWindow* window, WidgetId id, Rect max_rect, Layout layout,
+     StyleRef style);
+
+  Context& ctx() const { return *context_; }
+  ImGuiWindow* window() const { return window_; }
+
+  // The region's style, shared until changed.
+  const Style& style() const { return *style_; }
+  const StyleRef& style_ref() const { return style_; }
+  // The style as this region's own, copied first when still shared.
+  Style& style_mut() { return make_mut(style_); }
+  void set_style(StyleRef style) { style_ = std::move(style); }
+  const Visuals& visuals() const { return style_->visuals; }
+  Spacing& spacing_mut() { return style_mut().spacing; }
+
+  const Layout& layout() const { return layout_; }
+  bool is_enabled() const { return enabled_; }
+  // Disables the region and everything added to it from now on.
+  void set_enabled(bool enabled);
+  // Only for restoring a saved state (save_ui_enabled_state).
+  void restore_enabled(bool enabled, const Painter& painter) {
+    enabled_ = enabled;
+    painter_ = painter;
+  }
+  const Painter& painter() const { return painter_; }
+  void set_painter(Painter painter) { painter_ = painter; }
+
+  WidgetId id() const { return id_; }
+  // An id that stays the same from frame to frame for the same source within this region.
+  WidgetId make_persistent_id(std::string_view source) const;
+  WidgetId next_auto_id();
+
+  // The whole rectangle the region may use.
+  Rect max_rect() const { return max_rect_; }
+  // The part used so far.
+  Rect min_rect() const { return min_rect_; }
+  // Where the next item goes: the top-left of the remaining space (its top-right when the
+  // layout runs right to left).
+  Vec2 cursor() const;
+  Rect available_rect() const;
+  Vec2 available_size() const { return available_rect().size(); }
+  float available_width() const { return available_size().x; }
+  float available_height() const { return available_size().y; }
+  // The colour behind the region, for fades that must blend into it.
+  Color32 background() const { return background_; }
+  void set_background(Color32 color) { background_ = color; }
+
+  // Room for an item of `size`: returns the item's rectangle and advances the cursor.
+  Rect allocate_space(Vec2 size);
+  // The same with input sensing and an id of its own.
+  Response allocate_response(Vec2 size, Sense sense);
+  Response allocate_exact_response(Vec2 size, Sense sense) {
+    return allocate_response(size, sense);
+  }
+  // Registers a rectangle already placed for sensing.
+  Response interact(Rect rect, WidgetId id, Sense sense);
+  void add_space(float amount);
+  // Marks `rect` as used, so the region's used part grows to include it.
+  void expand_to_include(Rect rect);
+
+  // Panels: the top or bottom strip of the remaining rectangle, which shrinks by it.
+  Rect take_top(float height);
+  Rect take_bottom(float height);
+
+  // A nested region covering `max_rect` with `layout`; the caller hands its used part back with
+  // `end_child`.
+  Ui child(Rect max_rect, Layout layout);
+  void end_child(const Ui& child);
+
+  // Nested regions placed in this one's remaining space.
+  template <class Body>
+  decltype(auto) scope(Body&& body) {
+    return with_layout(layout_, std::forward<Body>(body));
+  }
+  template <class Body>
+  decltype(auto) with_layout(Layout layout, Body&& body) {
+    return allocate_ui_with_layout(available_size(), layout, std::forward<Body>(body));
+  }
+  // A row left to right, items centred vertically, at least the interaction height tall.
+  template <class Body>
+  decltype(auto) horizontal(Body&& body) {
+    return allocate_ui_with_layout({available_width(), style_->spacing.interact_size.y},
+                                   Layout::left_to_right(Align::Center), std::forward<Body>(body));
+  }
+  template <class Body>
+  decltype(auto) horizontal_wrapped(Body&& body) {
+    return allocate_ui_with_layout({available_width(), style_->spacing.interact_size.y},
+                                   Layout::left_to_right(Align::Center).with_main_wrap(true),
+                                   std::forward<Body>(body));
+  }
+  template <class Body>
+  decltype(auto) vertical_centered(Body&& body) {
+    return with_layout(Layout::top_down(Align::Center), std::forward<Body>(body));
+  }
+  template <class Body>
+  decltype(auto) allocate_ui_with_layout(Vec2 size, Layout layout, Body&& body) {
+    Ui nested = child(next_child_rect(size), layout);
+    if constexpr (std::is_void_v<decltype(body(nested))>) {
+      body(nested);
+      end_child(nested);
+    } else {
+      decltype(auto) result = body(nested);
+      end_child(nested);
+      return result;
+    }
+  }
+  // A region of exactly `size`, however much its content uses.
+  template <class Body>
+  void allocate_ui_exact(Vec2 size, Layout layout, Body&& body) {
+    const Rect rect = allocate_space(size);
+    Ui nested = child(rect, layout);
+    body(nested);
+  }
+
+ private:
+  Rect next_child_rect(Vec2 size) const;
+  void advance_after(Rect frame);
+
+  Context* context_;
+  ImGuiWindow* window_;
+  WidgetId id_;
+  WidgetId auto_id_seed_;
+  unsigned auto_id_counter_ = 0;
+  StyleRef style_;
+  Layout layout_;
+  Rect max_rect_;
+  Rect min_rect_;
+  // The space not used yet; in a horizontal layout its height is the current row's.
+  Rect cursor_;
+  bool enabled_ = true;
+  Painter painter_;
+  Color32 background_;
+};
+
+// A region's enabled state with its painter, saved to disable one widget and restore after.
+struct UiEnabledState {
+  bool enabled = true;
+  Painter painter;
+};
+inline UiEnabledState save_ui_enabled_state(const Ui& ui) {
+  return {ui.is_enabled(), ui.painter()};
+}
+inline void restore_ui_enabled_state(Ui& ui, const UiEnabledState& state) {
+  ui.restore_enabled(state.enabled, state.painter);
+}
+
+// The style state of one widget given its response: disabled and non-interactive widgets look
+// non-interactive, then active, hovered or inactive.
+const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open = false);
+
+}  // namespace voran::toolkit

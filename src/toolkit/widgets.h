@@ -1,0 +1,78 @@
+// The toolkit's widgets. Each follows ImGui's contract: it lays itself out in the region, reads
+// the input, draws, and reports a Response; the caller owns the value it edits.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "toolkit/rich_text.h"
+#include "toolkit/text_layout.h"
+#include "toolkit/ui.h"
+
+namespace voran::toolkit {
+
+enum class TextWrap : std::uint8_t {
+  // Wrap at the region's width.
+  Wrap,
+  // One line, cut with "…" at the region's width; the full text shows on hover.
+  Truncate,
+  // One line, whatever its width.
+  Extend,
+};
+
+struct Label {
+  RichText text{};
+  // None: wrap in top-down regions, extend in rows.
+  std::optional<TextWrap> wrap{};
+  // None: the style's interaction setting.
+  std::optional<bool> selectable{};
+  Sense sense = Sense::hover();
+  // A cut line shows its full text on hover; off for callers that attach a hover text of their
+  // own.
+  bool hover_full_text = true;
+};
+Response add(Ui& ui, const Label& label);
+inline Response label(Ui& ui, RichText text) {
+  return add(ui, Label{std::move(text)});
+}
+
+// Several runs on one line (kept whole or cut with "…"), bottom-aligned.
+struct MultiRunLabel {
+  std::vector<TextRun> runs{};
+  std::optional<TextWrap> wrap{};
+};
+Response add(Ui& ui, const MultiRunLabel& label);
+
+struct Button {
+  RichText caption{};
+  bool frame = true;
+  std::optional<Color32> fill{};
+  std::optional<Stroke> stroke{};
+  Vec2 min_size{};
+  // Not raised to the interaction height.
+  bool small = false;
+  // Exactly this size, caption centred.
+  std::optional<Vec2> exact_size{};
+};
+Response add(Ui& ui, const Button& button);
+
+struct Checkbox {
+  bool* checked = nullptr;
+  RichText text{};
+};
+Response add(Ui& ui, const Checkbox& checkbox);
+
+// A number changed by dragging (speed per point of pointer movement) or by typing (double-click
+// or Ctrl+click); values outside the inclusive range are clamped.
+struct DragValue {
+  std::uint64_t* value = nullptr;
+  double speed = 1.0;
+  std::uint64_t min = 0;
+  std::uint64_t max = UINT64_MAX;
+};
+Response add(Ui& ui, const DragValue& drag);
+
+// Writes a record of the widget when the context keeps one; returns its index or -1.
+int record_widget(Ui& ui, WidgetRecord record);
+
+}  // namespace voran::toolkit

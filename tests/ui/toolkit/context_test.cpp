@@ -1,0 +1,184 @@
+// The context: consuming key presses, repaint requests, window commands and the cursor in the
+// frame's output, and fonts baked for every size and scale in use.
+#include <cstdint>
+#include <ostream>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "support/case_name.h"
+#include "ui/toolkit/toolkit_test.h"
+
+namespace voran::toolkit::testing {
+namespace {
+
+constexpr Modifiers CTRL{.ctrl = true};
+constexpr Modifiers CTRL_SHIFT{.ctrl = true, .shift = true};
+
+class ContextTest : public ToolkitTest {};
+
+TEST_F(ContextTest, ConsumeKeyTakesEveryMatchingPressOfTheFrame) {
+  runner.key(Key::Enter, CTRL);
+  runner.key(Key::Enter, CTRL);
+  int first = -1;
+  int second = -1;
+  frame([&](Ui& ui) {
+    first = ui.ctx().consume_key(CTRL, Key::Enter);
+    second = ui.ctx().consume_key(CTRL, Key::Enter);
+  });
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 0);
+  // The releases came in the next frame; no press is left for it.
+  int next = -1;
+  frame([&](Ui& ui) { next = ui.ctx().consume_key(CTRL, Key::Enter); });
+  EXPECT_EQ(next, 0);
+}
+
+struct ConsumeCase {
+  const char* name;
+  Key pressed;
+  Modifiers held;
+  Key wanted;
+  Modifiers named;
+  int consumed;
+
+  friend void PrintTo(const ConsumeCase& press, std::ostream* out) { *out << press.name; }
+};
+
+class ConsumeModifiersTest : public ContextTest,
+                             public ::testing::WithParamInterface<ConsumeCase> {};
+
+TEST_P(ConsumeModifiersTest, NeedsOnlyTheNamedModifiers) {
+  const ConsumeCase& param = GetParam();
+  runner.key(param.pressed, param.held);
+  int consumed = -1;
+  frame([&](Ui& ui) { consumed = ui.ctx().consume_key(param.named, param.wanted); });
+  EXPECT_EQ(consumed, param.consumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, ConsumeModifiersTest,
+    ::testing::Values(
+        ConsumeCase{"ExtraShiftStillMatchesCtrl", Key::Enter, CTRL_SHIFT, Key::Enter, CTRL, 1},
+        ConsumeCase{"CtrlAloneDoesNotMatchCtrlShift", Key::C, CTRL, Key::C, CTRL_SHIFT, 0},
+        ConsumeCase{"NoModifiersNamedMatchesAny", Key::Escape, CTRL, Key::Escape, {}, 1},
+        ConsumeCase{"CtrlNamedButNotHeld", Key::Enter, {}, Key::Enter, CTRL, 0},
+        ConsumeCase{"OtherKey", Key::A, CTRL, Key::Enter, CTRL, 0}),
+    voran::testing::CaseName{});
+
+TEST_F(ContextTest, ConsumedPressDoesNotReachImGui) {
+  runner.key(Key::Enter);
+  bool seen_before = false;
+  bool seen_after = true;
+  frame([&](Ui& ui) {
+    seen_before = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
+    ui.ctx().consume_key({}, Key::Enter);
+    seen_after = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
+  });
+  EXPECT_TRUE(seen_before);
+  EXPECT_FALSE(seen_after);
+}
+
+TEST_F(ContextTest, ModifiersOfAPressHoldForItsFrame) {
+  // Ctrl goes down, Enter goes down and up, Ctrl comes up, all before one frame: the frame
+  // sees Enter pressed with Ctrl held, the next one sees Ctrl up.
+  runner.key(Key::Enter, CTRL);
+  bool ctrl_with_press = false;
+  frame([&](Ui&) { ctrl_with_press = ImGui::GetIO().KeyCtrl; });
+  bool ctrl_after = true;
+  frame([&](Ui&) { ctrl_after = ImGui::GetIO().KeyCtrl; });
+  EXPECT_TRUE(ctrl_with_press);
+  EXPECT_FALSE(ctrl_after);
+}
+
+platform::Duration seconds(std::uint64_t whole) {
+  return {whole, 0};
+}
+
+TEST_F(ContextTest, EarliestRepaintRequestWins) {
+  // Two warm-up frames: the first bakes fonts and asks for nothing more after.
+  frame([](Ui&) {});
+  EXPECT_FALSE(frame([](Ui&) {}).repaint_after.has_value());
+
+  const FrameOutput& delayed = frame([](Ui& ui) {
+    ui.ctx().request_repaint_after(seconds(5));
+    ui.ctx().request_repaint_after({2, 500'000'000});
+    ui.ctx().request_repaint_after(seconds(3));
+  });
+  ASSERT_TRUE(delayed.repaint_after.has_value());
+  EXPECT_EQ(*delayed.repaint_after, (platform::Duration{2, 500'000'000}));
+
+  const FrameOutput& at_once = frame([](Ui& ui) {
+    ui.ctx().request_repaint_after(seconds(1));
+    ui.ctx().request_repaint();
+    ui.ctx().request_repaint_after(seconds(4));
+  });
+  ASSERT_TRUE(at_once.repaint_after.has_value());
+  EXPECT_EQ(*at_once.repaint_after, platform::Duration{});
+
+  const FrameOutput& sub_second = frame([](Ui& ui) {
+    ui.ctx().request_repaint_after({0, 900'000'000});
+    ui.ctx().request_repaint_after({0, 100'000'000});
+  });
+  ASSERT_TRUE(sub_second.repaint_after.has_value());
+  EXPECT_EQ(*sub_second.repaint_after, (platform::Duration{0, 100'000'000}));
+
+  EXPECT_FALSE(frame([](Ui&) {}).repaint_after.has_value());
+}
+
+TEST_F(ContextTest, CommandsAndCursorBelongToTheFrameThatSentThem) {
+  const FrameOutput& sent = frame([](Ui& ui) {
+    ui.ctx().send_command(command::BeginResize{ResizeEdge::SouthEast});
+    ui.ctx().send_command(command::Close{});
+    ui.ctx().set_cursor(CursorIcon::ResizeNwSe);
+  });
+  ASSERT_EQ(sent.commands.size(), 2u);
+  EXPECT_EQ(sent.commands[0], WindowCommand{command::BeginResize{ResizeEdge::SouthEast}});
+  EXPECT_EQ(sent.commands[1], WindowCommand{command::Close{}});
+  EXPECT_EQ(sent.cursor, CursorIcon::ResizeNwSe);
+
+  const FrameOutput& next = frame([](Ui&) {});
+  EXPECT_TRUE(next.commands.empty());
+  EXPECT_EQ(next.cursor, CursorIcon::Default);
+}
+
+TEST_F(ContextTest, NewFontSizeIsBakedForTheNextFrame) {
+  const FontId wanted{23.0f, FontFamily::proportional()};
+  frame([](Ui&) {});
+  float first_size = 0.0f;
+  const FrameOutput& first = frame([&](Ui& ui) { first_size = ui.ctx().font(wanted)->FontSize; });
+  EXPECT_NE(first_size, 23.0f);
+  EXPECT_FALSE(first.font_texture_changed);
+  // The frame drew with a stand-in and asks for another with the real font.
+  ASSERT_TRUE(first.repaint_after.has_value());
+  EXPECT_EQ(*first.repaint_after, platform::Duration{});
+
+  float second_size = 0.0f;
+  const FrameOutput& second = frame([&](Ui& ui) { second_size = ui.ctx().font(wanted)->FontSize; });
+  EXPECT_TRUE(second.font_texture_changed);
+  EXPECT_EQ(second_size, 23.0f);
+  EXPECT_FALSE(second.repaint_after.has_value());
+  EXPECT_FALSE(frame([](Ui&) {}).font_texture_changed);
+}
+
+TEST_F(ContextTest, NewScaleRebuildsEveryFont) {
+  const FontId body = text_style_font(test_style(), TextStyle::Body);
+  frame([](Ui&) {});
+  EXPECT_FALSE(frame([](Ui&) {}).font_texture_changed);
+  runner.set_pixels_per_point(2.0f);
+  float baked = 0.0f;
+  float points = 0.0f;
+  const FrameOutput& scaled = frame([&](Ui& ui) {
+    ImFont* font = ui.ctx().font(body);
+    baked = font->FontSize;
+    points = font->FontSize * font->Scale;
+  });
+  EXPECT_TRUE(scaled.font_texture_changed);
+  // Baked at twice the pixels, laid out at the same points.
+  EXPECT_EQ(baked, 2.0f * body.size);
+  EXPECT_EQ(points, body.size);
+  EXPECT_FALSE(frame([](Ui&) {}).font_texture_changed);
+}
+
+}  // namespace
+}  // namespace voran::toolkit::testing

@@ -1,0 +1,306 @@
+// Buttons, check boxes and drag fields under the pointer and the keyboard, and what a disabled
+// region does to them.
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "support/case_name.h"
+#include "ui/toolkit/toolkit_test.h"
+
+namespace voran::toolkit::testing {
+namespace {
+
+// Every vertex colour the frame drew, in ImGui's packed form.
+std::vector<std::uint32_t> drawn_colors(const FrameOutput& output) {
+  std::vector<std::uint32_t> colors;
+  for (int list = 0; list < output.draw_data->CmdListsCount; ++list) {
+    for (const ImDrawVert& vertex : output.draw_data->CmdLists[list]->VtxBuffer) {
+      colors.push_back(vertex.col);
+    }
+  }
+  return colors;
+}
+
+bool drew(const FrameOutput& output, Color32 color) {
+  return std::ranges::count(drawn_colors(output), to_imgui(color)) > 0;
+}
+
+class WidgetTest : public ToolkitTest {};
+
+TEST_F(WidgetTest, DisabledRegionReportsNoClicksAndRecordsWidgetsDisabled) {
+  int enabled_clicks = 0;
+  int disabled_clicks = 0;
+  bool checked = false;
+  Rect enabled_button{};
+  Rect disabled_button{};
+  Rect checkbox{};
+  const auto body = [&](Ui& ui) {
+    const Response enabled = add(ui, Button{"before"});
+    enabled_clicks += enabled.clicked ? 1 : 0;
+    enabled_button = enabled.rect;
+    ui.set_enabled(false);
+    const Response response = add(ui, Button{"after"});
+    disabled_clicks += response.clicked ? 1 : 0;
+    disabled_button = response.rect;
+    checkbox = add(ui, Checkbox{&checked, "check"}).rect;
+  };
+  frame(body);
+  click_at(enabled_button.center(), body);
+  click_at(disabled_button.center(), body);
+  click_at(checkbox.center(), body);
+  EXPECT_EQ(enabled_clicks, 1);
+  EXPECT_EQ(disabled_clicks, 0);
+  EXPECT_FALSE(checked);
+  const auto before = find("before");
+  const auto after = find("after");
+  const auto check = find("check");
+  ASSERT_TRUE(before && after && check);
+  EXPECT_TRUE(before->enabled);
+  EXPECT_FALSE(after->enabled);
+  EXPECT_FALSE(check->enabled);
+  EXPECT_FALSE(after->hovered || after->pressed);
+}
+
+TEST_F(WidgetTest, DisabledRegionPaintsFaded) {
+  const Color32 caption = Color32::from_rgb(200, 100, 50);
+  float opacity = 1.0f;
+  const FrameOutput& output = frame([&](Ui& ui) {
+    ui.scope([&](Ui& region) {
+      region.set_enabled(false);
+      opacity = region.painter().opacity();
+      add(region, Button{RichText{"faded"}.with_color(caption)});
+    });
+  });
+  EXPECT_EQ(opacity, test_style().visuals.disabled_alpha);
+  EXPECT_LT(opacity, 1.0f);
+  EXPECT_TRUE(drew(output, caption.gamma_multiply(opacity)));
+  EXPECT_FALSE(drew(output, caption));
+}
+
+TEST_F(WidgetTest, EnabledRegionPaintsUnfaded) {
+  const Color32 caption = Color32::from_rgb(200, 100, 50);
+  const FrameOutput& output =
+      frame([&](Ui& ui) { add(ui, Button{RichText{"plain"}.with_color(caption)}); });
+  EXPECT_TRUE(drew(output, caption));
+}
+
+// Where the pointer goes down and where it comes up, relative to the button.
+struct ClickCase {
+  std::string name;
+  Vec2 press_offset;
+  Vec2 release_offset;
+  bool clicked;
+
+  friend void PrintTo(const ClickCase& click, std::ostream* out) { *out << click.name; }
+};
+
+class ButtonClickTest : public WidgetTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ButtonClickTest, ClickedOnlyOnPressThenReleaseOverIt) {
+  const ClickCase& param = GetParam();
+  std::vector<bool> clicks;
+  Rect rect{};
+  const auto body = [&](Ui& ui) {
+    const Response response = add(ui, Button{.caption = "target", .min_size = {100.0f, 40.0f}});
+    rect = response.rect;
+    clicks.push_back(response.clicked);
+  };
+  frame(body);
+  runner.move_pointer(rect.center() + param.press_offset);
+  frame(body);
+  runner.press();
+  frame(body);
+  runner.move_pointer(rect.center() + param.release_offset);
+  frame(body);
+  runner.release();
+  frame(body);
+  frame(body);
+  ASSERT_EQ(clicks.size(), 6u);
+  // Only the frame of the release can report the click.
+  EXPECT_EQ(clicks[4], param.clicked);
+  EXPECT_EQ(std::ranges::count(clicks, true), param.clicked ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ButtonClickTest,
+    ::testing::Values(ClickCase{"PressAndReleaseOver", {}, {}, true},
+                      ClickCase{"MovedWithinBeforeRelease", {-30.0f, 0.0f}, {30.0f, 10.0f}, true},
+                      ClickCase{"ReleasedOutside", {}, {0.0f, 200.0f}, false},
+                      ClickCase{"PressedOutside", {0.0f, 200.0f}, {}, false}),
+    voran::testing::CaseName{});
+
+TEST_F(WidgetTest, ButtonTakesTheStyleOfItsState) {
+  const Style style = test_style();
+  Rect rect{};
+  const auto body = [&](Ui& ui) { rect = add(ui, Button{"state"}).rect; };
+  const auto expect_state = [&](const WidgetVisuals& visuals, const char* state) {
+    const auto button = find("state");
+    ASSERT_TRUE(button) << state;
+    EXPECT_EQ(button->frame_stroke, visuals.bg_stroke) << state;
+    EXPECT_EQ(button->text_color, visuals.fg_stroke.color) << state;
+    EXPECT_EQ(button->fill, visuals.weak_bg_fill) << state;
+  };
+  runner.move_pointer({400.0f, 300.0f});
+  frame(body);
+  expect_state(style.visuals.widgets.inactive, "inactive");
+  runner.move_pointer(rect.center());
+  frame(body);
+  expect_state(style.visuals.widgets.hovered, "hovered");
+  EXPECT_TRUE(find("state")->hovered);
+  runner.press();
+  frame(body);
+  expect_state(style.visuals.widgets.active, "active");
+  EXPECT_TRUE(find("state")->pressed);
+  runner.release();
+  frame(body);
+  expect_state(style.visuals.widgets.hovered, "hovered again");
+  runner.move_pointer({400.0f, 300.0f});
+  frame(body);
+  expect_state(style.visuals.widgets.inactive, "inactive again");
+}
+
+TEST_F(WidgetTest, CheckboxTogglesOnClick) {
+  bool checked = false;
+  std::vector<bool> changed;
+  Rect rect{};
+  const auto body = [&](Ui& ui) {
+    const Response response = add(ui, Checkbox{&checked, "option"});
+    rect = response.rect;
+    changed.push_back(response.changed);
+  };
+  frame(body);
+  click_at(rect.center(), body);
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(find("option")->shown_text, "on");
+  click_at(rect.center(), body);
+  EXPECT_FALSE(checked);
+  EXPECT_EQ(std::ranges::count(changed, true), 2);
+}
+
+class DragValueTest : public WidgetTest {
+ protected:
+  std::uint64_t value = 0;
+  DragValue field{.value = &value, .speed = 1.0, .min = 1, .max = 256};
+  Rect rect{};
+  std::vector<bool> changes;
+
+  void show() {
+    frame([&](Ui& ui) {
+      const Response response = add(ui, field);
+      rect = response.rect;
+      changes.push_back(response.changed);
+    });
+  }
+
+  // Presses on the field, moves the pointer by `distance` and releases, a frame each.
+  void drag_by(float distance) {
+    show();
+    runner.move_pointer(rect.center());
+    show();
+    runner.press();
+    show();
+    runner.move_pointer(rect.center() + Vec2{distance, 0.0f});
+    show();
+    runner.release();
+    show();
+  }
+
+  // Opens the field's text input with a double click, types `text` and presses Enter.
+  void type_by_double_click(std::u32string_view text) {
+    show();
+    runner.move_pointer(rect.center());
+    show();
+    for (int click = 0; click < 2; ++click) {
+      runner.press();
+      show();
+      runner.release();
+      show();
+    }
+    type(text);
+  }
+
+  void type_by_ctrl_click(std::u32string_view text) {
+    show();
+    runner.move_pointer(rect.center());
+    show();
+    runner.set_modifiers({.ctrl = true});
+    runner.press();
+    show();
+    runner.release();
+    runner.set_modifiers({});
+    show();
+    type(text);
+  }
+
+  void type(std::u32string_view text) {
+    runner.type_text(text);
+    show();
+    runner.key(Key::Enter);
+    show();
+    show();
+  }
+};
+
+struct DragCase {
+  std::string name;
+  double speed;
+  float distance;
+  std::uint64_t start;
+  std::uint64_t expected;
+};
+
+class DragSpeedTest : public DragValueTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragSpeedTest, DraggingMovesBySpeedTimesPoints) {
+  const DragCase& param = GetParam();
+  value = param.start;
+  field.speed = param.speed;
+  drag_by(param.distance);
+  EXPECT_EQ(value, param.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, DragSpeedTest,
+    ::testing::Values(DragCase{"OnePerPoint", 1.0, 40.0f, 100, 140},
+                      DragCase{"HalfPerPoint", 0.5, 40.0f, 100, 120},
+                      DragCase{"TwoPerPointLeft", 2.0, -10.0f, 100, 80},
+                      DragCase{"FarRightStopsAtMax", 1.0, 5000.0f, 100, 256},
+                      DragCase{"FarLeftStopsAtMin", 1.0, -5000.0f, 100, 1},
+                      // Further down than zero would wrap round in an unsigned value.
+                      DragCase{"PastZeroStopsAtMin", 1.0, -300.0f, 20, 1}),
+    voran::testing::CaseName{});
+
+TEST_F(DragValueTest, TypedValueAboveTheRangeGivesTheMaximum) {
+  value = 32;
+  type_by_double_click(U"300");
+  EXPECT_EQ(value, 256u);
+  const auto shown = find("256", WidgetType::DragValue);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->shown_text, "256");
+}
+
+TEST_F(DragValueTest, TypedValueBelowTheRangeGivesTheMinimum) {
+  value = 32;
+  type_by_ctrl_click(U"0");
+  EXPECT_EQ(value, 1u);
+}
+
+TEST_F(DragValueTest, TypedValueInTheRangeIsTaken) {
+  value = 32;
+  type_by_ctrl_click(U"200");
+  EXPECT_EQ(value, 200u);
+  EXPECT_TRUE(std::ranges::count(changes, true) > 0);
+  // The field is a drag field again: a drag moves the new value (late enough not to make a
+  // double click with the Ctrl+click).
+  runner.advance_time(1.0);
+  drag_by(10.0f);
+  EXPECT_EQ(value, 210u);
+}
+
+}  // namespace
+}  // namespace voran::toolkit::testing
