@@ -17,9 +17,13 @@ target_compile_definitions(voran_imgui PUBLIC "IMGUI_USER_CONFIG=\"toolkit/imgui
 target_compile_options(voran_imgui PRIVATE -w)
 
 if(WIN32)
-  # The product's window and renderer.
-  target_sources(voran_imgui PRIVATE
-    ${VORAN_IMGUI_DIR}/backends/imgui_impl_win32.cpp
-    ${VORAN_IMGUI_DIR}/backends/imgui_impl_opengl3.cpp)
-  target_link_libraries(voran_imgui PUBLIC opengl32 gdi32 dwmapi imm32)
+  # The product's renderer; the window is the framework's own. The backend gets the declarations
+  # of its loader but not the loader's start-up, which refuses OpenGL 2.x: the framework loads the
+  # functions itself (src/framework/win32/gl_functions.cpp).
+  set(opengl3_backend ${VORAN_IMGUI_DIR}/backends/imgui_impl_opengl3.cpp)
+  target_sources(voran_imgui PRIVATE ${opengl3_backend})
+  set_source_files_properties(${opengl3_backend} PROPERTIES
+    COMPILE_DEFINITIONS IMGUI_IMPL_OPENGL_LOADER_CUSTOM
+    COMPILE_OPTIONS "-include;${VORAN_IMGUI_DIR}/backends/imgui_impl_opengl3_loader.h")
+  target_link_libraries(voran_imgui PUBLIC opengl32 gdi32 imm32)
 endif()

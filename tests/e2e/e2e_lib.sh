@@ -1,0 +1,146 @@
+# Shared by the end-to-end scripts, which run VORAN.exe under Wine on the X display and look at it
+# from X (xdotool, xwininfo, xprop) and from a helper exe inside Wine. Sourced with the script's
+# arguments: SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR.
+set -uo pipefail
+
+wine=$1
+voran_exe=$2
+helper_exe=$3
+# The ProcessPrng stand-in of this build, unless the caller chose one.
+export VORAN_WINE_SHIM_DIR=${VORAN_WINE_SHIM_DIR:-$4}
+export WINEPREFIX=${VORAN_WINEPREFIX:-$(cd "$(dirname "$wine")/.." && pwd)/build/wine-prefix}
+
+readonly TITLE='VORAN — tamsik prod.'
+readonly LANGUAGE_KEY='HKCU\Software\VORAN'
+
+work=$(mktemp -d) || exit 1
+# Wine's own messages: a wineserver started by a call inherits its stderr, and must not hold a
+# pipe of ours open or write into VORAN's stderr file.
+log=$work/wine.log
+voran_pid=
+
+failures=0
+pass() { echo "PASS: $*"; }
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+# Ends the script at once: what follows depends on this step.
+fatal() {
+  echo "FAIL: $*"
+  exit 1
+}
+finish() {
+  ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
+  echo "all checks passed"
+  exit 0
+}
+
+stop_voran() {
+  if [[ -n $voran_pid ]] && kill -0 "$voran_pid" 2>/dev/null; then
+    kill "$voran_pid" 2>/dev/null
+    local i
+    for i in $(seq 30); do
+      kill -0 "$voran_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$voran_pid" 2>/dev/null
+  fi
+  [[ -n $voran_pid ]] && wait "$voran_pid" 2>/dev/null
+  voran_pid=
+}
+on_exit() {
+  stop_voran
+  restore_language
+  rm -rf "$work"
+}
+trap on_exit EXIT
+
+# A Wine call of ours, bounded; Windows line ends dropped.
+run() { VORAN_WINE_TIMEOUT=40 "$wine" "$@" 2>>"$log" | tr -d '\r'; }
+helper() { run "$helper_exe" "$@"; }
+
+# The server first, so that VORAN's stderr file holds only what VORAN writes.
+run "$helper_exe" appdata >/dev/null || fatal "Wine does not start the helper (see below)$(cat "$log")"
+
+# VORAN's folder in the roaming application data, as a Linux path.
+roaming_folder() {
+  local windows
+  windows=$(helper appdata) || return 1
+  # C:\users\<name>\AppData\Roaming -> $WINEPREFIX/drive_c/users/<name>/AppData/Roaming
+  windows=${windows#[Cc]:\\}
+  echo "$WINEPREFIX/drive_c/${windows//\\//}/VORAN"
+}
+store_folder=$(roaming_folder) || fatal "no roaming folder"
+
+clean_store() { rm -rf "$store_folder"; }
+
+# The stored language is put back as it was when the script ends.
+saved_language=$(run reg.exe query "$LANGUAGE_KEY" /v Language |
+  sed -n -E 's/^ +Language +REG_SZ *(.*)$/\1/p')
+language_changed=false
+set_language() {
+  language_changed=true
+  run reg.exe add "$LANGUAGE_KEY" /v Language /t REG_SZ /d "$1" /f >/dev/null
+}
+restore_language() {
+  $language_changed || return 0
+  if [[ -n $saved_language ]]; then
+    run reg.exe add "$LANGUAGE_KEY" /v Language /t REG_SZ /d "$saved_language" /f >/dev/null
+  else
+    run reg.exe delete "$LANGUAGE_KEY" /v Language /f >/dev/null
+  fi
+}
+
+# start_voran [ENV=VALUE...]: VORAN in the background, its stdout and stderr in files.
+start_voran() {
+  env "$@" VORAN_WINE_TIMEOUT=60 "$wine" "$voran_exe" >"$work/stdout" 2>"$work/stderr" &
+  voran_pid=$!
+}
+
+# wait_exit SECONDS: VORAN's exit code, or 124 when it is still running after that.
+wait_exit() {
+  local tenths=$(($1 * 10)) i
+  for ((i = 0; i < tenths; i++)); do
+    if ! kill -0 "$voran_pid" 2>/dev/null; then
+      wait "$voran_pid"
+      local code=$?
+      voran_pid=
+      return $code
+    fi
+    sleep 0.1
+  done
+  return 124
+}
+
+# wait_for_x_window NAME_REGEX SECONDS: the id of the first visible X window whose name matches.
+wait_for_x_window() {
+  local pattern=$1 tenths=$(($2 * 10)) i id
+  for ((i = 0; i < tenths; i++)); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1)
+    if [[ -n $id ]]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$voran_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# "WIDTH HEIGHT X Y" of an X window; without a window manager that is the Windows client area.
+x_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF }
+    /^ *Height:/ { h = $NF }
+    END { print w, h, x, y }'
+}
+
+screen_size() { xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }'; }
+
+# expect WHAT WANT GOT
+expect() {
+  if [[ $3 == "$2" ]]; then pass "$1: $3"; else fail "$1: want '$2', got '$3'"; fi
+}
