@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/clipboard_api.h"
+#include "platform/desktop_api.h"
 #include "platform/monotonic_clock.h"
 #include "platform/random_source.h"
 #include "platform/registry_api.h"
@@ -14,6 +15,7 @@ struct Services {
   platform::ClipboardApi& clipboard;
   platform::MonotonicClock& clock;
   platform::RegistryApi& registry;
+  platform::DesktopApi& desktop;
 };
 
 }  // namespace voran::ui

@@ -85,5 +85,38 @@ inline constexpr Text CLIPBOARD_CHANGED_ELSEWHERE{
 inline constexpr Text CLIPBOARD_BUSY{"Couldn't clear the busy clipboard. Clear it manually.",
                                      "Не удалось очистить занятый буфер. Очистите его вручную."};
 
+// Title bar. The title and the button symbols are the same in both languages.
+inline constexpr std::string_view TITLE_TEXT = "VORAN / tamsik prod.";
+inline constexpr std::string_view LANGUAGE_BUTTON_IN_ENGLISH = "RU";
+inline constexpr std::string_view LANGUAGE_BUTTON_IN_RUSSIAN = "EN";
+inline constexpr Text LANGUAGE_TOOLTIP{"Switch to Russian", "Переключить на английский"};
+// The theme button names the other theme.
+inline constexpr Text THEME_BUTTON_WHILE_DARK{"light", "день"};
+inline constexpr Text THEME_BUTTON_WHILE_LIGHT{"dark", "ночь"};
+inline constexpr Text THEME_TOOLTIP{"Switch theme", "Сменить тему"};
+inline constexpr std::string_view MINIMIZE_SYMBOL = "\u2500";
+inline constexpr Text MINIMIZE_TOOLTIP{"Minimize", "Свернуть"};
+// The same square whether the window is maximised or not.
+inline constexpr std::string_view MAXIMIZE_SYMBOL = "\u25A1";
+inline constexpr Text MAXIMIZE_TOOLTIP{"Maximize / restore", "Развернуть / восстановить"};
+inline constexpr std::string_view CLOSE_SYMBOL = "\u00D7";
+inline constexpr Text CLOSE_TOOLTIP{"Close", "Закрыть"};
+
+// Footer. The version line's template is not translated: "voran " + version + " / tamsik prod.".
+inline constexpr std::string_view VERSION_LINE_BEFORE = "voran ";
+inline constexpr std::string_view VERSION_LINE_AFTER = " / tamsik prod.";
+inline constexpr Text VERSION_TOOLTIP{
+    "Secrets are created and stay local. VORAN makes no network requests; the browser opens only "
+    "when you click the channel link.",
+    "Секреты создаются и остаются локально. VORAN сам не обращается к сети; браузер открывается "
+    "только по вашему клику на ссылку канала."};
+inline constexpr Text CHANNEL_TOOLTIP{"Open the tamsik channel in a browser",
+                                      "Открыть канал tamsik в браузере"};
+// Both end with the channel's address; the failure line has no final full stop.
+inline constexpr Text CHANNEL_OPENING_BEFORE{"Opening ", "Открываю "};
+inline constexpr Text CHANNEL_OPENING_AFTER{" in the browser.", " в браузере."};
+inline constexpr Text CHANNEL_FAILED{"Couldn't open the browser. Address: ",
+                                     "Не удалось открыть браузер. Адрес: "};
+
 }  // namespace texts
 }  // namespace voran::ui

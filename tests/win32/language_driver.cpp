@@ -14,6 +14,7 @@
 #include <aclapi.h>
 
 #include "platform/clipboard_api.h"
+#include "platform/desktop_api.h"
 #include "platform/monotonic_clock.h"
 #include "platform/random_source.h"
 #include "platform/registry_api.h"
@@ -50,9 +51,10 @@ int switch_from(UiLanguage from) {
   const auto clipboard = voran::platform::make_system_clipboard_api();
   const auto clock = voran::platform::make_system_clock();
   const auto registry = voran::platform::make_system_registry_api();
+  const auto desktop = voran::platform::make_system_desktop();
   NoRepaints repaints;
   voran::ui::ui_language = from;
-  voran::ui::App app{.services = {*random, *clipboard, *clock, *registry}};
+  voran::ui::App app{.services = {*random, *clipboard, *clock, *registry, *desktop}};
   voran::ui::switch_language(app, repaints);
   std::printf("%s %s\n%s\n", code_of(voran::ui::ui_language), app.status_is_error ? "error" : "ok",
               app.status.c_str());

@@ -18,6 +18,7 @@
 #include "platform/random_source.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_clock.h"
+#include "support/fake_desktop.h"
 #include "support/fake_registry.h"
 #include "support/memory_recorder.h"
 #include "support/recording_repaints.h"
@@ -214,7 +215,8 @@ class AppTest : public ::testing::Test {
   testing::ScriptedRandomSource failing{{}, 0xFF};
   SwitchableRandom random{varied};
   testing::RecordingRepaints repaints;
-  App app{.services = {random, observed, clock, registry}};
+  testing::FakeDesktop desktop;
+  App app{.services = {random, observed, clock, registry, desktop}};
 
  private:
   UiLanguage saved_language_;

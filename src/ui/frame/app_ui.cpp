@@ -1,0 +1,78 @@
+#include "ui/frame/app_ui.h"
+
+#include "toolkit/panels.h"
+#include "ui/actions.h"
+#include "ui/frame/footer.h"
+#include "ui/frame/resize_band.h"
+#include "ui/frame/title_bar.h"
+
+namespace voran::ui {
+
+namespace {
+
+constexpr toolkit::Margin TITLE_BAR_MARGIN{
+    .left = 14.0f, .right = 14.0f, .top = 0.0f, .bottom = 0.0f};
+constexpr toolkit::Margin FOOTER_MARGIN{.left = 22.0f, .right = 22.0f, .top = 8.0f, .bottom = 8.0f};
+constexpr toolkit::Margin PAGE_MARGIN{.left = 22.0f, .right = 22.0f, .top = 12.0f, .bottom = 12.0f};
+constexpr float FOOTER_MIN_HEIGHT = 20.0f;
+
+// Every press of the shortcut in this frame counts as one.
+void shortcuts(App& app, toolkit::Context& context) {
+  if (context.consume_key({.ctrl = true}, toolkit::Key::Enter) > 0) {
+    create_secret(app);
+  }
+  if (context.consume_key({.ctrl = true, .shift = true}, toolkit::Key::C) > 0) {
+    copy_current(app, context);
+  }
+}
+
+void resize_band(toolkit::Context& context) {
+  if (context.maximized().value_or(false)) {
+    return;
+  }
+  const std::optional<toolkit::Vec2> pointer = context.pointer_position();
+  if (!pointer) {
+    return;
+  }
+  const std::optional<ResizeZone> zone = resize_zone(context.screen_rect(), *pointer);
+  if (!zone) {
+    return;
+  }
+  context.set_cursor(zone->cursor);
+  if (context.primary_pressed()) {
+    context.send_command(toolkit::command::BeginResize{zone->edge});
+  }
+}
+
+}  // namespace
+
+void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
+  shortcuts(app, context);
+  const toolkit::Visuals& visuals = context.style()->visuals;
+  toolkit::top_panel(root, "titlebar",
+                     {.default_height = TITLE_BAR_HEIGHT,
+                      .min_height = TITLE_BAR_HEIGHT,
+                      .max_height = TITLE_BAR_HEIGHT},
+                     {.inner_margin = TITLE_BAR_MARGIN, .fill = visuals.window_fill},
+                     [&](toolkit::Ui& ui) { title_bar_ui(app, ui); });
+  const std::string status_before = app.status;
+  // The footer's fill follows the theme in force when it is drawn.
+  toolkit::bottom_panel(
+      root, "footer", {.default_height = FOOTER_MIN_HEIGHT, .min_height = FOOTER_MIN_HEIGHT},
+      {.inner_margin = FOOTER_MARGIN, .fill = context.style()->visuals.window_fill},
+      [&](toolkit::Ui& ui) {
+        footer_ui(app.dark_theme, app.status, app.status_is_error, app.services.desktop, ui);
+      });
+  toolkit::central_panel(root,
+                         {.inner_margin = PAGE_MARGIN, .fill = context.style()->visuals.panel_fill},
+                         [&](toolkit::Ui& ui) { central_column_ui(app, ui); });
+  if (app.status != status_before) {
+    // Set after the footer was drawn: it shows from the next frame.
+    context.request_repaint();
+  }
+  resize_band(context);
+}
+
+void central_column_ui(App& /*app*/, toolkit::Ui& /*ui*/) {}
+
+}  // namespace voran::ui

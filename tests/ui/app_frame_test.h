@@ -1,0 +1,61 @@
+// Whole frames of the application through the headless runner, with helpers to click a widget
+// found by its text.
+#pragma once
+
+#include <string_view>
+
+#include "support/memory_recorder.h"
+#include "ui/create_app.h"
+#include "ui/ui_frame_test.h"
+#include "ui/voran_application.h"
+
+namespace voran::ui {
+
+class AppFrameTest : public UiFrameTest {
+ public:
+  AppFrameTest() {
+    ui_language = UiLanguage::English;
+    registry.put(u"Software\\VORAN", u"Language",
+                 {1, testing::utf16_bytes(std::u16string_view{u"en\0", 3})});
+    runner.create(
+        [this](framework::CreationContext& creation) { return create_app(creation, services); });
+    // Panels size themselves from the frame before: let the window settle.
+    settle();
+  }
+
+  void TearDown() override {
+    runner.finish();
+    EXPECT_EQ(testing::live_secret_blocks(), 0u);
+  }
+
+  App& app() { return static_cast<VoranApplication&>(runner.application()).app(); }
+
+  const toolkit::FrameOutput& frame() { return runner.frame(); }
+
+  void settle() {
+    for (int i = 0; i < 4; ++i) {
+      frame();
+    }
+  }
+
+  // Press over the widget in one frame, release in the next (the frame returned).
+  const toolkit::FrameOutput& click(std::string_view text) {
+    runner.move_pointer(widget(text).rect.center());
+    frame();
+    runner.press();
+    frame();
+    runner.release();
+    return frame();
+  }
+
+  void hover(std::string_view text) {
+    runner.move_pointer(widget(text).rect.center());
+    frame();
+  }
+
+  static bool repaint_at_once(const toolkit::FrameOutput& output) {
+    return output.repaint_after && *output.repaint_after == platform::Duration{};
+  }
+};
+
+}  // namespace voran::ui

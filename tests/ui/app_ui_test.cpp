@@ -1,0 +1,156 @@
+// The frame as a whole: the shortcuts before everything else, the status line's repaint rule and
+// the resize band along the border.
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "toolkit/window_command.h"
+#include "ui/app_frame_test.h"
+#include "ui/frame/resize_band.h"
+#include "ui/texts.h"
+
+namespace voran::ui {
+namespace {
+
+using toolkit::Key;
+using toolkit::Modifiers;
+using toolkit::WindowCommand;
+namespace command = toolkit::command;
+
+constexpr Modifiers CTRL{.ctrl = true};
+constexpr Modifiers CTRL_SHIFT{.ctrl = true, .shift = true};
+
+class AppUiTest : public AppFrameTest {};
+
+struct Shortcut {
+  std::string_view name;
+  Key key;
+  Modifiers modifiers;
+  int presses;
+  std::uint64_t creates;
+  bool copies;
+};
+
+TEST_F(AppUiTest, ShortcutsNeedOnlyTheirModifiersAndCountOncePerFrame) {
+  const Shortcut cases[] = {
+      {"ctrl_enter", Key::Enter, CTRL, 1, 1, false},
+      {"ctrl_shift_enter", Key::Enter, CTRL_SHIFT, 1, 1, false},
+      {"ctrl_alt_enter", Key::Enter, {.ctrl = true, .alt = true}, 1, 1, false},
+      {"two_presses_one_frame", Key::Enter, CTRL, 2, 1, false},
+      {"enter_alone", Key::Enter, {}, 1, 0, false},
+      {"ctrl_c", Key::C, CTRL, 1, 0, false},
+      {"ctrl_shift_c", Key::C, CTRL_SHIFT, 1, 0, true},
+      {"ctrl_alt_shift_c", Key::C, {.ctrl = true, .shift = true, .alt = true}, 1, 0, true},
+  };
+  for (const Shortcut& c : cases) {
+    const std::uint64_t before = app().created_count;
+    set_status(app(), "", false);
+    for (int i = 0; i < c.presses; ++i) {
+      runner.key_down(c.key, c.modifiers, i > 0);
+    }
+    frame();
+    runner.key_up(c.key, c.modifiers);
+    frame();
+    EXPECT_EQ(app().created_count - before, c.creates) << c.name;
+    EXPECT_EQ(app().status == localized(texts::COPIED), c.copies) << c.name;
+  }
+}
+
+TEST_F(AppUiTest, AConsumedPressReachesNoWidget) {
+  bool seen_by_widgets = true;
+  runner.key_down(Key::Enter, CTRL);
+  runner.frame_with([&](toolkit::Ui& ui) {
+    ui.ctx().consume_key(CTRL, Key::Enter);
+    seen_by_widgets = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
+  });
+  EXPECT_FALSE(seen_by_widgets);
+  runner.key_up(Key::Enter, CTRL);
+  runner.key_down(Key::Enter, CTRL);
+  runner.frame_with([&](toolkit::Ui&) {
+    seen_by_widgets = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
+  });
+  EXPECT_TRUE(seen_by_widgets) << "without consuming, the press does reach them";
+}
+
+TEST_F(AppUiTest, AShortcutsStatusShowsInTheSameFrameWithoutARepaint) {
+  set_status(app(), "", false);
+  settle();
+  runner.key_down(Key::Enter, CTRL);
+  const toolkit::FrameOutput& output = frame();
+  EXPECT_FALSE(output.repaint_after.has_value());
+  EXPECT_NE(find(localized(texts::CREATED)), nullptr);
+}
+
+TEST_F(AppUiTest, AnIdleFrameAsksForNoRepaint) {
+  EXPECT_FALSE(frame().repaint_after.has_value());
+}
+
+struct BandCase {
+  std::string_view name;
+  toolkit::Vec2 pointer;
+  std::optional<ResizeZone> zone;
+};
+
+TEST(ResizeZone, EdgesAndCornersOfTheBand) {
+  using toolkit::CursorIcon;
+  using toolkit::ResizeEdge;
+  const toolkit::Rect window{{0.0f, 0.0f}, {480.0f, 700.0f}};
+  const BandCase cases[] = {
+      {"north_west", {3, 2}, ResizeZone{ResizeEdge::NorthWest, CursorIcon::ResizeNwSe}},
+      {"west", {3, 10}, ResizeZone{ResizeEdge::West, CursorIcon::ResizeHorizontal}},
+      {"south_west", {4.9f, 696}, ResizeZone{ResizeEdge::SouthWest, CursorIcon::ResizeNeSw}},
+      {"north_east", {477, 1}, ResizeZone{ResizeEdge::NorthEast, CursorIcon::ResizeNeSw}},
+      {"south_east", {479, 699}, ResizeZone{ResizeEdge::SouthEast, CursorIcon::ResizeNwSe}},
+      {"east", {476, 300}, ResizeZone{ResizeEdge::East, CursorIcon::ResizeHorizontal}},
+      {"north", {200, 4}, ResizeZone{ResizeEdge::North, CursorIcon::ResizeVertical}},
+      {"south", {200, 696}, ResizeZone{ResizeEdge::South, CursorIcon::ResizeVertical}},
+      // The comparisons are strict: exactly 5 points in is outside the band.
+      {"left_limit", {5, 300}, std::nullopt},
+      {"right_limit", {475, 300}, std::nullopt},
+      {"inside", {240, 350}, std::nullopt},
+  };
+  for (const BandCase& c : cases) {
+    EXPECT_EQ(resize_zone(window, c.pointer), c.zone) << c.name;
+  }
+  // Too narrow to keep the bands apart: left and top win.
+  EXPECT_EQ(resize_zone({{0, 0}, {6, 6}}, {3, 3}),
+            (ResizeZone{ResizeEdge::NorthWest, CursorIcon::ResizeNwSe}));
+}
+
+TEST_F(AppUiTest, TheBandSetsTheCursorEveryFrameAndAPressStartsTheResize) {
+  runner.move_pointer({3.0f, 2.0f});
+  EXPECT_EQ(frame().cursor, toolkit::CursorIcon::ResizeNwSe);
+  EXPECT_EQ(frame().cursor, toolkit::CursorIcon::ResizeNwSe);
+  runner.press();
+  EXPECT_EQ(frame().commands,
+            (std::vector<WindowCommand>{command::BeginResize{toolkit::ResizeEdge::NorthWest}}));
+  runner.release();
+  frame();
+  runner.move_pointer({3.0f, 10.0f});
+  EXPECT_EQ(frame().cursor, toolkit::CursorIcon::ResizeHorizontal);
+  runner.press();
+  EXPECT_EQ(frame().commands,
+            (std::vector<WindowCommand>{command::BeginResize{toolkit::ResizeEdge::West}}));
+  runner.release();
+  frame();
+}
+
+TEST_F(AppUiTest, NoResizeWhileMaximised) {
+  runner.set_maximized(true);
+  runner.move_pointer({3.0f, 2.0f});
+  EXPECT_EQ(frame().cursor, toolkit::CursorIcon::Default);
+  runner.press();
+  EXPECT_TRUE(frame().commands.empty());
+  runner.release();
+  frame();
+}
+
+TEST_F(AppUiTest, PanelsTakeTheirPlaces) {
+  // The title bar's buttons sit in the 34-point bar, the version row at the bottom.
+  EXPECT_LE(widget("RU").rect.max.y, 34.0f);
+  EXPECT_GE(widget("voran 0.1.2 / tamsik prod.").rect.max.y, 700.0f - 8.0f - 24.0f);
+  EXPECT_LE(widget("voran 0.1.2 / tamsik prod.").rect.max.y, 700.0f - 8.0f);
+  EXPECT_FLOAT_EQ(widget("voran 0.1.2 / tamsik prod.").rect.min.x, 22.0f);
+}
+
+}  // namespace
+}  // namespace voran::ui

@@ -1,0 +1,178 @@
+// The footer: the status line's colour, cut and hover text, the version line and the channel
+// link with its shell call.
+#include <gtest/gtest.h>
+
+#include "ui/app_frame_test.h"
+#include "ui/frame/channel.h"
+#include "ui/style/palette.h"
+#include "ui/texts.h"
+
+namespace voran::ui {
+namespace {
+
+constexpr std::string_view VERSION_LINE = "voran 0.1.2 / tamsik prod.";
+constexpr std::string_view OPENING_EN = "Opening t.me/tamsikprod in the browser.";
+constexpr std::string_view FAILED_EN = "Couldn't open the browser. Address: t.me/tamsikprod";
+
+class FooterTest : public AppFrameTest {
+ public:
+  const toolkit::WidgetRecord& status_line() {
+    // The status line is the footer's first label.
+    for (const toolkit::WidgetRecord& record : runner.record().widgets) {
+      if (record.type == toolkit::WidgetType::Label && record.font.size == 10.5f &&
+          record.text == app().status) {
+        return record;
+      }
+    }
+    ADD_FAILURE() << "no status line";
+    static const toolkit::WidgetRecord none{};
+    return none;
+  }
+};
+
+TEST_F(FooterTest, StatusColourFollowsTheErrorFlagInBothThemes) {
+  for (const bool dark : {true, false}) {
+    if (app().dark_theme != dark) {
+      click(dark ? "dark" : "light");
+    }
+    set_status(app(), "plain", false);
+    frame();
+    EXPECT_EQ(status_line().text_color, palette(dark).muted_text);
+    set_status(app(), "wrong", true);
+    frame();
+    EXPECT_EQ(status_line().text_color, palette(dark).error_text);
+  }
+}
+
+TEST_F(FooterTest, ALongStatusIsCutToOneLineAndHoverShowsItAll) {
+  const std::string long_line(400, 'x');
+  set_status(app(), long_line, false);
+  settle();
+  const toolkit::WidgetRecord line = status_line();
+  EXPECT_TRUE(line.shown_text.ends_with("\u2026"));
+  EXPECT_LE(line.rect.width(), 480.0f - 44.0f);
+  EXPECT_LT(line.rect.height(), 14.0f) << "one line";
+  EXPECT_EQ(line.hover_text, long_line);
+  runner.move_pointer(line.rect.center());
+  frame();
+  const auto shown = all(long_line);
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const toolkit::WidgetRecord& r) {
+    return r.type == toolkit::WidgetType::Tooltip;
+  }));
+}
+
+TEST_F(FooterTest, AnEmptyStatusStillTakesItsLine) {
+  set_status(app(), "", false);
+  settle();
+  const toolkit::WidgetRecord line = status_line();
+  EXPECT_GT(line.rect.height(), 0.0f);
+  EXPECT_LT(line.rect.max.y, widget(VERSION_LINE).rect.min.y);
+}
+
+TEST_F(FooterTest, VersionLineAndItsTooltip) {
+  const toolkit::WidgetRecord& version = widget(VERSION_LINE);
+  EXPECT_EQ(version.font.size, 10.0f);
+  EXPECT_EQ(version.text_color, (toolkit::Color32{79, 79, 84, 153}));
+  EXPECT_EQ(version.hover_text, localized(texts::VERSION_TOOLTIP));
+  ui_language = UiLanguage::Russian;
+  frame();
+  EXPECT_EQ(widget(VERSION_LINE).hover_text, texts::VERSION_TOOLTIP.russian);
+}
+
+TEST_F(FooterTest, LinkCaptionColourCursorAndTooltip) {
+  const toolkit::WidgetRecord& link = widget(CHANNEL_ADDRESS);
+  EXPECT_EQ(link.text_color, toolkit::Color32::from_hex(0x5FB3BA));
+  EXPECT_EQ(link.frame_stroke, toolkit::Stroke{});
+  EXPECT_EQ(link.font, (toolkit::FontId{10.0f, toolkit::FontFamily::named("button")}));
+  EXPECT_EQ(link.hover_text, "Open the tamsik channel in a browser");
+  // At the right end of the row.
+  EXPECT_NEAR(link.rect.max.x, 480.0f - 22.0f, 0.01f);
+  hover(CHANNEL_ADDRESS);
+  EXPECT_EQ(runner.last_output().cursor, toolkit::CursorIcon::PointingHand);
+  click("light");
+  frame();
+  EXPECT_EQ(widget(CHANNEL_ADDRESS).text_color, toolkit::Color32::from_hex(0x006874));
+}
+
+TEST_F(FooterTest, ClickingTheLinkOpensTheChannelAndRepaints) {
+  const toolkit::FrameOutput& output = click(CHANNEL_ADDRESS);
+  ASSERT_EQ(desktop.shell_calls.size(), 1u);
+  const testing::FakeDesktop::ShellCall& call = desktop.shell_calls.front();
+  EXPECT_EQ(call.owner, nullptr);
+  EXPECT_EQ(call.verb, u"open");
+  EXPECT_EQ(call.file, u"https://t.me/tamsikprod");
+  EXPECT_FALSE(call.parameters);
+  EXPECT_FALSE(call.directory);
+  EXPECT_EQ(call.show, 1);
+  EXPECT_EQ(app().status, OPENING_EN);
+  EXPECT_FALSE(app().status_is_error);
+  // Set after the footer's status line was drawn: the next frame shows it, at once.
+  EXPECT_TRUE(repaint_at_once(output));
+  frame();
+  EXPECT_NE(find(OPENING_EN), nullptr);
+}
+
+struct ShellResult {
+  std::intptr_t value;
+  bool opened;
+};
+
+TEST(OpenChannel, ResultsAbove32AreSuccess) {
+  const ShellResult results[] = {{33, true}, {42, true}, {32, false},
+                                 {2, false}, {0, false}, {-1, false}};
+  const UiLanguage saved = ui_language;
+  ui_language = UiLanguage::English;
+  for (const ShellResult& r : results) {
+    testing::FakeDesktop desktop;
+    desktop.shell_result = r.value;
+    std::string status = "before";
+    bool error = !r.opened;
+    open_channel(status, error, desktop);
+    EXPECT_EQ(status, r.opened ? OPENING_EN : FAILED_EN) << r.value;
+    EXPECT_EQ(error, !r.opened) << r.value;
+  }
+  ui_language = UiLanguage::Russian;
+  testing::FakeDesktop desktop;
+  std::string status;
+  bool error = true;
+  open_channel(status, error, desktop);
+  EXPECT_EQ(status,
+            "\u041E\u0442\u043A\u0440\u044B\u0432\u0430\u044E t.me/tamsikprod \u0432 "
+            "\u0431\u0440\u0430\u0443\u0437\u0435\u0440\u0435.");
+  desktop.shell_result = 5;
+  open_channel(status, error, desktop);
+  EXPECT_EQ(status,
+            "\u041D\u0435 \u0443\u0434\u0430\u043B\u043E\u0441\u044C \u043E\u0442\u043A\u0440"
+            "\u044B\u0442\u044C \u0431\u0440\u0430\u0443\u0437\u0435\u0440. \u0410\u0434"
+            "\u0440\u0435\u0441: t.me/tamsikprod");
+  EXPECT_TRUE(error);
+  ui_language = saved;
+}
+
+TEST(OpenChannel, AnAddressWithWhiteSpaceNeverReachesTheShell) {
+  const std::string_view spaces[] = {" ",      "\t",     "\n",     "\r",     "\v",     "\f",
+                                     "\u0085", "\u00A0", "\u1680", "\u2000", "\u2005", "\u200A",
+                                     "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+  const UiLanguage saved = ui_language;
+  ui_language = UiLanguage::English;
+  for (const std::string_view space : spaces) {
+    testing::FakeDesktop desktop;
+    std::string status;
+    bool error = false;
+    std::string url = "https://t.me/tamsik";
+    url += space;
+    url += "prod";
+    open_channel_url(url, status, error, desktop);
+    EXPECT_TRUE(desktop.shell_calls.empty()) << "U+" << std::hex << static_cast<int>(space[0]);
+    EXPECT_EQ(status, FAILED_EN);
+    EXPECT_TRUE(error);
+  }
+  // Characters next to the white space ones are not white space.
+  for (const char32_t not_space : {U'\u200B', U'\u180E', U'\u2060', U'\uFEFF', U'\u0008'}) {
+    EXPECT_FALSE(is_white_space(not_space)) << static_cast<unsigned>(not_space);
+  }
+  ui_language = saved;
+}
+
+}  // namespace
+}  // namespace voran::ui

@@ -1,0 +1,181 @@
+// The title bar in real frames: its captions and tooltips in both languages, the language and
+// theme buttons, the window buttons and the drag area.
+#include "ui/frame/title_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "toolkit/window_command.h"
+#include "ui/app_frame_test.h"
+#include "ui/style/palette.h"
+
+namespace voran::ui {
+namespace {
+
+using toolkit::WindowCommand;
+namespace command = toolkit::command;
+
+class TitleBarTest : public AppFrameTest {};
+
+TEST_F(TitleBarTest, LanguageButtonSwitchesTheRestOfTheFrameAndReadsEnNextFrame) {
+  EXPECT_NE(find("RU"), nullptr);
+  const toolkit::FrameOutput& output = click("RU");
+  EXPECT_EQ(ui_language, UiLanguage::Russian);
+  // The button itself was drawn before the switch; all after it is Russian already.
+  EXPECT_NE(find("RU"), nullptr);
+  EXPECT_NE(find("\u0434\u0435\u043D\u044C"), nullptr) << "the theme button reads \"день\"";
+  EXPECT_NE(
+      find("\u042F\u0437\u044B\u043A \u0438\u043D\u0442\u0435\u0440\u0444\u0435\u0439\u0441\u0430: "
+           "\u0440\u0443\u0441\u0441\u043A\u0438\u0439."),
+      nullptr)
+      << "the footer shows the switch's status line";
+  EXPECT_TRUE(repaint_at_once(output));
+  frame();
+  EXPECT_NE(find("EN"), nullptr);
+  EXPECT_EQ(find("RU"), nullptr);
+}
+
+struct ThemeCaption {
+  UiLanguage language;
+  bool dark;
+  std::string_view caption;
+};
+
+TEST_F(TitleBarTest, ThemeButtonNamesTheOtherThemeAndSwitchesIt) {
+  const ThemeCaption cases[] = {{UiLanguage::English, true, "light"},
+                                {UiLanguage::English, false, "dark"},
+                                {UiLanguage::Russian, true, "\u0434\u0435\u043D\u044C"},
+                                {UiLanguage::Russian, false, "\u043D\u043E\u0447\u044C"}};
+  for (const ThemeCaption& c : cases) {
+    ui_language = c.language;
+    if (app().dark_theme != c.dark) {
+      toggle_theme(app(), runner.context());
+    }
+    frame();
+    EXPECT_NE(find(c.caption), nullptr) << c.caption;
+  }
+  ui_language = UiLanguage::English;
+  toggle_theme(app(), runner.context());
+  ASSERT_TRUE(app().dark_theme);
+  frame();
+  click("light");
+  EXPECT_FALSE(app().dark_theme);
+  EXPECT_EQ(runner.context().style()->visuals.window_fill, LIGHT_PALETTE.window_fill);
+  EXPECT_EQ(runner.context().options().theme_preference, toolkit::ThemePreference::Light);
+  frame();
+  EXPECT_NE(find("dark"), nullptr);
+}
+
+struct Tooltip {
+  std::string_view caption;
+  std::string_view english;
+  std::string_view russian;
+};
+
+TEST_F(TitleBarTest, EveryButtonHasItsTooltipInTheLanguageInForce) {
+  const Tooltip tooltips[] = {
+      {"RU", "Switch to Russian", ""},
+      {"EN", "",
+       "\u041F\u0435\u0440\u0435\u043A\u043B\u044E\u0447\u0438\u0442\u044C \u043D\u0430 "
+       "\u0430\u043D\u0433\u043B\u0438\u0439\u0441\u043A\u0438\u0439"},
+      {"\u2500", "Minimize", "\u0421\u0432\u0435\u0440\u043D\u0443\u0442\u044C"},
+      {"\u25A1", "Maximize / restore",
+       "\u0420\u0430\u0437\u0432\u0435\u0440\u043D\u0443\u0442\u044C / "
+       "\u0432\u043E\u0441\u0441\u0442\u0430\u043D\u043E\u0432\u0438\u0442\u044C"},
+      {"\u00D7", "Close", "\u0417\u0430\u043A\u0440\u044B\u0442\u044C"},
+  };
+  for (const UiLanguage language : {UiLanguage::English, UiLanguage::Russian}) {
+    ui_language = language;
+    frame();
+    for (const Tooltip& t : tooltips) {
+      const std::string_view expected = language == UiLanguage::English ? t.english : t.russian;
+      if (expected.empty()) {
+        continue;
+      }
+      EXPECT_EQ(widget(t.caption).hover_text, expected) << t.caption;
+    }
+    const std::string_view theme =
+        language == UiLanguage::English ? "light" : "\u0434\u0435\u043D\u044C";
+    EXPECT_EQ(widget(theme).hover_text,
+              language == UiLanguage::English
+                  ? "Switch theme"
+                  : "\u0421\u043C\u0435\u043D\u0438\u0442\u044C \u0442\u0435\u043C\u0443");
+  }
+}
+
+TEST_F(TitleBarTest, ButtonSizesAndTheDragAreaWidth) {
+  EXPECT_EQ(widget("RU").rect.size(), (toolkit::Vec2{34.0f, 32.0f}));
+  EXPECT_EQ(widget("light").rect.size(), (toolkit::Vec2{54.0f, 32.0f}));
+  for (const std::string_view symbol : {"\u2500", "\u25A1", "\u00D7"}) {
+    EXPECT_EQ(widget(symbol).rect.size(), (toolkit::Vec2{34.0f, 32.0f}));
+  }
+  // The drag area runs from the panel's margin to the language button.
+  const std::pair<float, float> widths[] = {{480.0f, 262.0f}, {420.0f, 202.0f}, {200.0f, 20.0f}};
+  for (const auto& [window, drag] : widths) {
+    runner.set_screen_size({window, 700.0f});
+    settle();
+    EXPECT_FLOAT_EQ(widget("RU").rect.min.x - 14.0f, drag) << window;
+  }
+  EXPECT_EQ(drag_area_width(0.0f), 20.0f);
+}
+
+TEST_F(TitleBarTest, WindowButtonsSendTheirCommands) {
+  EXPECT_EQ(click("\u2500").commands, (std::vector<WindowCommand>{command::Minimize{}}));
+  EXPECT_EQ(click("\u00D7").commands, (std::vector<WindowCommand>{command::Close{}}));
+}
+
+TEST_F(TitleBarTest, ToggleMaximizedUsesTheReportedStateFirst) {
+  // Not reported: the remembered state flips.
+  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
+  EXPECT_TRUE(app().maximized);
+  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{false}}));
+  EXPECT_FALSE(app().maximized);
+  // Reported maximised: restore, whatever was remembered.
+  runner.set_maximized(true);
+  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{false}}));
+  EXPECT_FALSE(app().maximized);
+  runner.set_maximized(false);
+  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
+}
+
+TEST_F(TitleBarTest, DragAreaMovesOnADragAndMaximisesOnADoubleClick) {
+  const toolkit::Vec2 title = widget("VORAN / tamsik prod.").rect.center();
+  runner.move_pointer(title);
+  frame();
+  runner.press();
+  frame();
+  runner.move_pointer(title + toolkit::Vec2{30.0f, 4.0f});
+  EXPECT_EQ(frame().commands, (std::vector<WindowCommand>{command::BeginMove{}}));
+  // Only once per drag.
+  runner.move_pointer(title + toolkit::Vec2{40.0f, 4.0f});
+  EXPECT_TRUE(frame().commands.empty());
+  runner.release();
+  frame();
+
+  runner.advance_time(1.0);
+  runner.move_pointer(title);
+  frame();
+  for (int press = 0; press < 2; ++press) {
+    runner.advance_time(0.05);
+    runner.press();
+    const std::vector<WindowCommand> commands = frame().commands;
+    if (press == 1) {
+      EXPECT_EQ(commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
+    }
+    runner.advance_time(0.05);
+    runner.release();
+    frame();
+  }
+}
+
+TEST_F(TitleBarTest, TitleIsPaintedWeakInTheTitleFamily) {
+  const toolkit::WidgetRecord& title = widget("VORAN / tamsik prod.");
+  EXPECT_EQ(title.type, toolkit::WidgetType::PaintedText);
+  EXPECT_EQ(title.text_color, (toolkit::Color32{79, 79, 84, 153}));
+  EXPECT_EQ(title.font.size, 10.5f);
+  EXPECT_EQ(title.font.family, toolkit::FontFamily::named("title"));
+  // Vertically centred in the 34-point bar.
+  EXPECT_NEAR(title.rect.center().y, 17.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace voran::ui

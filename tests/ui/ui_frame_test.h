@@ -1,0 +1,81 @@
+// The fixture of headless interface tests: the program's services as fakes, the headless runner,
+// and helpers to find what a frame drew.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/headless/headless_runner.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_clock.h"
+#include "support/fake_desktop.h"
+#include "support/fake_registry.h"
+#include "support/scripted_random_source.h"
+#include "toolkit/frame_record.h"
+#include "ui/language.h"
+#include "ui/services.h"
+
+namespace voran::ui {
+
+// Bytes that give every generator varied output; the same on every run.
+inline std::vector<std::uint8_t> varied_script(std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  std::uint64_t state = 0x2545F4914F6CDD1Du;
+  for (std::uint8_t& byte : bytes) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    byte = static_cast<std::uint8_t>(state >> 24);
+  }
+  return bytes;
+}
+
+class UiFrameTest : public ::testing::Test {
+ public:
+  UiFrameTest() : saved_language_(ui_language) {}
+  ~UiFrameTest() override { ui_language = saved_language_; }
+
+  const toolkit::WidgetRecord* find(std::string_view text) const {
+    for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+      if (widget.text == text) {
+        return &widget;
+      }
+    }
+    return nullptr;
+  }
+
+  // The record with this text; a failure and an empty record when there is none.
+  const toolkit::WidgetRecord& widget(std::string_view text) const {
+    const toolkit::WidgetRecord* found = find(text);
+    EXPECT_NE(found, nullptr) << "nothing drawn reads \"" << text << "\"";
+    static const toolkit::WidgetRecord none{};
+    return found != nullptr ? *found : none;
+  }
+
+  // Every record of the last frame with this text.
+  std::vector<toolkit::WidgetRecord> all(std::string_view text) const {
+    std::vector<toolkit::WidgetRecord> found;
+    for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+      if (widget.text == text) {
+        found.push_back(widget);
+      }
+    }
+    return found;
+  }
+
+  testing::FakeClipboard clipboard;
+  testing::FakeClock clock{{100, 0}};
+  testing::FakeRegistry registry;
+  testing::ScriptedRandomSource random{varied_script(1 << 16), 0};
+  testing::FakeDesktop desktop;
+  Services services{random, clipboard, clock, registry, desktop};
+  framework::HeadlessRunner runner;
+
+ private:
+  UiLanguage saved_language_;
+};
+
+}  // namespace voran::ui
