@@ -18,7 +18,6 @@
 #include "ui/create_app.h"
 #include "ui/language.h"
 #include "ui/services.h"
-#include "ui/startup_texts.h"
 #include "ui/texts.h"
 
 namespace voran {

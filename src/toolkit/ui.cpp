@@ -19,11 +19,6 @@ WidgetId hash_number(unsigned number, WidgetId seed) {
   return ImHashData(&number, sizeof number, seed);
 }
 
-Rect initial_cursor(Rect max_rect, Layout layout) {
-  (void)layout;
-  return max_rect;
-}
-
 // The frame an item of `size` is placed in: as tall as the row in a horizontal layout, as wide
 // as the region in a top-down one, and never smaller than the item, which may overflow the
 // region rather than be squeezed.
@@ -73,7 +68,7 @@ Ui::Ui(Context& context, ImGuiWindow* window, WidgetId id, Rect max_rect, Layout
       layout_(layout),
       max_rect_(max_rect),
       min_rect_(empty_used_part(max_rect, layout)),
-      cursor_(initial_cursor(max_rect, layout)),
+      cursor_(max_rect),
       painter_(window->DrawList, {window->ClipRect.Min.x, window->ClipRect.Min.y,
                                   window->ClipRect.Max.x, window->ClipRect.Max.y}),
       background_(style_->visuals.window_fill) {}

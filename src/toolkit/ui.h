@@ -72,9 +72,6 @@ class Ui {
   Rect allocate_space(Vec2 size);
   // The same with input sensing and an id of its own.
   Response allocate_response(Vec2 size, Sense sense);
-  Response allocate_exact_response(Vec2 size, Sense sense) {
-    return allocate_response(size, sense);
-  }
   // Registers a rectangle already placed for sensing.
   Response interact(Rect rect, WidgetId id, Sense sense);
   void add_space(float amount);

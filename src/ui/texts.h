@@ -85,6 +85,11 @@ inline constexpr Text CLIPBOARD_CHANGED_ELSEWHERE{
 inline constexpr Text CLIPBOARD_BUSY{"Couldn't clear the busy clipboard. Clear it manually.",
                                      "Не удалось очистить занятый буфер. Очистите его вручную."};
 
+// Shown in a message box when the window cannot open.
+inline constexpr Text STARTUP_FAILED{
+    "VORAN could not start. The interface requires an OpenGL 2.1 or newer driver.",
+    "Не удалось открыть VORAN. Для интерфейса нужен драйвер с поддержкой OpenGL 2.1 или новее."};
+
 // Title bar. The title and the button symbols are the same in both languages.
 inline constexpr std::string_view TITLE_TEXT = "VORAN / tamsik prod.";
 inline constexpr std::string_view LANGUAGE_BUTTON_IN_ENGLISH = "RU";

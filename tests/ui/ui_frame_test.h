@@ -14,24 +14,12 @@
 #include "support/fake_desktop.h"
 #include "support/fake_registry.h"
 #include "support/scripted_random_source.h"
+#include "support/varied_bytes.h"
 #include "toolkit/frame_record.h"
 #include "ui/language.h"
 #include "ui/services.h"
 
 namespace voran::ui {
-
-// Bytes that give every generator varied output; the same on every run.
-inline std::vector<std::uint8_t> varied_script(std::size_t count) {
-  std::vector<std::uint8_t> bytes(count);
-  std::uint64_t state = 0x2545F4914F6CDD1Du;
-  for (std::uint8_t& byte : bytes) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    byte = static_cast<std::uint8_t>(state >> 24);
-  }
-  return bytes;
-}
 
 class UiFrameTest : public ::testing::Test {
  public:
@@ -69,7 +57,7 @@ class UiFrameTest : public ::testing::Test {
   testing::FakeClipboard clipboard;
   testing::FakeClock clock{{100, 0}};
   testing::FakeRegistry registry;
-  testing::ScriptedRandomSource random{varied_script(1 << 16), 0};
+  testing::ScriptedRandomSource random{testing::varied_bytes(1 << 16), 0};
   testing::FakeDesktop desktop;
   Services services{random, clipboard, clock, registry, desktop};
   framework::HeadlessRunner runner;

@@ -23,6 +23,7 @@
 #include "support/memory_recorder.h"
 #include "support/recording_repaints.h"
 #include "support/scripted_random_source.h"
+#include "support/varied_bytes.h"
 #include "ui/actions.h"
 #include "ui/app.h"
 #include "ui/clipboard_tick.h"
@@ -159,19 +160,6 @@ class SwitchableRandom final : public platform::RandomSource {
   platform::RandomSource* source_;
 };
 
-// Bytes that look random enough to give every generator varied output; the same on every run.
-inline std::vector<std::uint8_t> varied_bytes(std::size_t count) {
-  std::vector<std::uint8_t> bytes(count);
-  std::uint64_t state = 0x9E3779B97F4A7C15u;
-  for (std::uint8_t& byte : bytes) {
-    state ^= state << 13;
-    state ^= state >> 7;
-    state ^= state << 17;
-    byte = static_cast<std::uint8_t>(state >> 24);
-  }
-  return bytes;
-}
-
 class AppTest : public ::testing::Test {
  public:
   // The language is process-wide: every test starts in English and leaves it as it found it.
@@ -210,7 +198,7 @@ class AppTest : public ::testing::Test {
   ObservedClipboard observed{clipboard};
   testing::FakeClock clock{{100, 0}};
   testing::FakeRegistry registry;
-  testing::ScriptedRandomSource varied{varied_bytes(1 << 18), 0};
+  testing::ScriptedRandomSource varied{testing::varied_bytes(1 << 18), 0};
   // Every 4-byte draw is 0xFFFFFFFF, which random_below rejects for any bound but a power of two.
   testing::ScriptedRandomSource failing{{}, 0xFF};
   SwitchableRandom random{varied};
