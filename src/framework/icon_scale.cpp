@@ -35,7 +35,7 @@ IconData scale_icon(const IconData& icon, std::uint32_t size) {
       std::uint8_t* target = &out.rgba[(y * size + x) * 4];
       for (int channel = 0; channel < 3; ++channel) {
         target[channel] =
-            alpha == 0 ? 0 : static_cast<std::uint8_t>((weighted[channel] + alpha / 2) / alpha);
+            static_cast<std::uint8_t>(alpha == 0 ? 0 : (weighted[channel] + alpha / 2) / alpha);
       }
       target[3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
     }

@@ -21,13 +21,13 @@ std::optional<std::u32string> code_points(std::string_view text) {
     if (length == 0 || at + length > text.size()) {
       return std::nullopt;
     }
-    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t value = length == 1 ? lead : lead & (0x7Fu >> length);
     for (std::size_t i = 1; i < length; ++i) {
       const auto next = static_cast<unsigned char>(text[at + i]);
       if ((next >> 6) != 0x2) {
         return std::nullopt;
       }
-      value = (value << 6) | (next & 0x3F);
+      value = (value << 6) | (next & 0x3Fu);
     }
     out.push_back(value);
     at += length;
