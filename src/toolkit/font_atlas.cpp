@@ -58,10 +58,11 @@ void FontAtlas::rebuild(const FontDefinitions& definitions, float pixels_per_poi
       const auto data = definitions.font_data.find(name);
       platform::check(data != definitions.font_data.end(), "font family names an unknown font");
       ImFontConfig config;
-      // The embedded bytes are only read; the atlas must neither free nor copy them.
+      // The embedded bytes are only read, by the rasteriser. Handed in as the atlas's own, they
+      // are kept by reference rather than copied once per id.
       config.FontData = const_cast<std::uint8_t*>(data->second.bytes.data());
       config.FontDataSize = static_cast<int>(data->second.bytes.size());
-      config.FontDataOwnedByAtlas = false;
+      config.FontDataOwnedByAtlas = true;
       config.FontNo = data->second.face_index;
       config.SizePixels = id.size * pixels_per_point * data->second.scale;
       config.GlyphOffset.y = std::round(data->second.y_offset_factor * id.size * pixels_per_point);
@@ -73,6 +74,8 @@ void FontAtlas::rebuild(const FontDefinitions& definitions, float pixels_per_poi
       config.MergeMode = font != nullptr;
       config.GlyphRanges = GLYPH_RANGES;
       ImFont* added = atlas_.AddFont(&config);
+      // ...and taken back at once, so that clearing the atlas never frees them.
+      atlas_.ConfigData.back().FontDataOwnedByAtlas = false;
       if (font == nullptr) {
         font = added;
       }

@@ -1,7 +1,7 @@
 // Dear ImGui bakes fonts at fixed pixel sizes. The atlas bakes one ImGui font per font id in use
 // (a family at a size), merging the family's fonts in order so the first that has a character
 // draws it, at the current pixels per point; it is rebuilt when a new id appears, the font set
-// changes or the scale changes.
+// changes or the scale changes. Every id reads the fonts' bytes where they lie, never a copy.
 #pragma once
 
 #include <map>

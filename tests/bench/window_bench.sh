@@ -6,6 +6,7 @@
 # Frames are counted from Wine's trace of glClear, which each drawn frame calls once, so the
 # program is measured as it ships.
 #   tests/bench/window_bench.sh [BUILD_DIR]     BUILD_DIR defaults to build/win64, built already
+# Peak memory beside another build's VORAN.exe, and what makes it up: tests/bench/memory_bench.sh.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
@@ -21,36 +22,8 @@ export VORAN_WINE_SHIM_DIR=$build/wine-shim
 export WINEPREFIX=${VORAN_WINEPREFIX:-$root/build/wine-prefix}
 runs=${BENCH_RUNS:-5}
 
-work=$(mktemp -d) || exit 1
-xvfb_pid=
-pid=
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  wait 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [[ -z ${DISPLAY:-} ]] || ! timeout 10 xdpyinfo >/dev/null 2>&1; then
-  for n in $(seq 90 140); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    break
-  done
-  echo "bench: on Xvfb $DISPLAY"
-fi
-
-wine() { VORAN_WINE_TIMEOUT=120 scripts/wine "$@"; }
-helper() { wine "$helper" "$@" 2>>"$work/wine.log" | tr -d '\r'; }
-# A warm server, as a user's second start has: the first Wine process of a session pays for it.
-helper appdata >/dev/null
-store=$(helper appdata)
-store=${store#[Cc]:\\}
-store_folder=$WINEPREFIX/drive_c/${store//\\//}/VORAN
+helper_exe=$helper
+source tests/bench/wine_session.sh
 # The first start of VORAN, as it is measured, has no store.
 rm -rf "$store_folder"
 
@@ -118,7 +91,7 @@ for _ in $(seq 30); do
   sleep 2
 done
 start_frames=$(frames_in "$work/idle.trace")
-voran_pid=$(pgrep -n -f 'VORAN\.exe')
+voran_pid=$(process_of "$pid" VORAN.exe)
 cpu_before=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
 sleep 5
 idle_frames=$(($(frames_in "$work/idle.trace") - start_frames))
