@@ -22,8 +22,9 @@ for file in "$apt_dir"/sources.list.d/*.list "$apt_dir"/sources.list.d/*.sources
 done
 shopt -u nullglob
 
-# awk: 0 with the stanzas printed, 2 when a deb-src entry exists, 3 when there is no entry.
-status=3
+# awk: 0 with the stanzas printed, 10 when a deb-src entry exists, 11 when there is no entry
+# (awk itself fails with 2).
+status=11
 if ((${#files[@]} > 0)); then
   status=0
   LC_ALL=C awk '
@@ -145,15 +146,15 @@ if ((${#files[@]} > 0)); then
 
     END {
       end_stanza()
-      if (has_source) exit 2
+      if (has_source) exit 10
       for (i = 1; i <= count; i++) printf "%s%s\n", (i > 1 ? "\n" : ""), order[i]
-      exit count == 0 ? 3 : 0
+      exit count == 0 ? 11 : 0
     }
   ' "${files[@]}" || status=$?
 fi
 case $status in
-  0 | 2) exit 0 ;;
-  3)
+  0 | 10) exit 0 ;;
+  11)
     echo "no enabled deb entry in $apt_dir/sources.list or $apt_dir/sources.list.d to derive a deb-src entry from" >&2
     exit 1
     ;;
