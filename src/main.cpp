@@ -82,7 +82,8 @@ std::expected<void, framework::RunError> program_main() {
 int main() {
   const std::expected<void, voran::framework::RunError> outcome = voran::program_main();
   if (!outcome.has_value()) {
-    voran::platform::write_error_line("Error: " + voran::framework::describe(outcome.error()));
+    const std::string description = voran::framework::describe(outcome.error());
+    voran::platform::write_error_line({"Error: ", description});
     return 1;
   }
   return 0;

@@ -1,11 +1,12 @@
-// run_native for Windows: the window, its GL context and renderer, the application, the loop,
-// and the teardown in order.
+// run_native for Windows: the thread's COM apartment, the window, its GL context and renderer, the
+// application, the loop, and the teardown in order.
 #include <windows.h>
 
 #include <memory>
 #include <utility>
 
 #include "framework/runner.h"
+#include "framework/win32/com_apartment.h"
 #include "framework/win32/gl_context.h"
 #include "framework/win32/renderer.h"
 #include "framework/win32/run_loop.h"
@@ -58,6 +59,8 @@ std::expected<void, RunError> run_with_context(HWND window, WindowState& state, 
 
 std::expected<void, RunError> run_native(std::string_view app_name, WindowOptions options,
                                          AppCreator create) {
+  // The application runs on this thread, and its shell calls need the apartment.
+  const win32::ComApartment apartment;
   // The manifest declares the same; this keeps a run without it (a test exe) just as sharp.
   SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
 
