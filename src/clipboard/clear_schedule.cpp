@@ -37,6 +37,7 @@ ScheduleReport advance_clear_schedule(platform::ClipboardApi& api, platform::Mon
         repaint_at(clock, repaints, pending.next_try_at);
         return ScheduleReport::Nothing;
       }
+      guard.gave_up_sequence = pending.sequence;
       guard.pending.reset();
       return ScheduleReport::GaveUp;
     case ClearOutcome::Cleared:
@@ -51,8 +52,11 @@ ScheduleReport advance_clear_schedule(platform::ClipboardApi& api, platform::Mon
 
 void clear_at_exit(platform::ClipboardApi& api, ClipboardGuard& guard) {
   const std::optional<PendingClear> pending = std::exchange(guard.pending, std::nullopt);
+  const std::optional<std::uint32_t> gave_up = std::exchange(guard.gave_up_sequence, std::nullopt);
   if (pending) {
     (void)clear_if_unchanged(api, guard.owner_window, pending->sequence);
+  } else if (gave_up) {
+    (void)clear_if_unchanged(api, guard.owner_window, *gave_up);
   }
   if (guard.owner_window != nullptr) {
     api.destroy_window(std::exchange(guard.owner_window, nullptr));

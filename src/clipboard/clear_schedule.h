@@ -26,12 +26,14 @@ enum class ScheduleReport : std::uint8_t {
 };
 
 // One frame's step: no clipboard call before the next attempt is due; an attempt when it is.
-// Every report other than Nothing ends the pending clear.
+// Every report other than Nothing ends the pending clear; GaveUp keeps the copy's sequence number
+// for the exit clear.
 ScheduleReport advance_clear_schedule(platform::ClipboardApi& api, platform::MonotonicClock& clock,
                                       toolkit::RepaintRequests& repaints, ClipboardGuard& guard);
 
-// At exit: one attempt when a clear is pending, whatever its due time, its outcome ignored; then
-// the owner window is destroyed when there is one. Leaves the guard idle and without a window.
+// At exit: one attempt when a clear is pending, whatever its due time, or when the busy retries of
+// the last copy gave up; its outcome ignored. Then the owner window is destroyed when there is
+// one. Leaves the guard idle and without a window.
 void clear_at_exit(platform::ClipboardApi& api, ClipboardGuard& guard);
 
 }  // namespace voran::clipboard

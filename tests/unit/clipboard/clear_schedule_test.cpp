@@ -298,5 +298,128 @@ TEST_F(ClearScheduleTest, BusyThenFreeWithinTheWindowIsCleared) {
   EXPECT_EQ(describe(guard.pending), "none");
 }
 
+// The exit clear after the busy retries gave up: the copy may still be on the clipboard, so the
+// one attempt at exit is made with its sequence number, and the copy goes if it is still there.
+struct ExitAfterGiveUpCase {
+  const char* name;
+  State at_exit;
+  Calls calls;
+};
+
+void PrintTo(const ExitAfterGiveUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ExitAfterGiveUp : public ClearScheduleTest,
+                        public ::testing::WithParamInterface<ExitAfterGiveUpCase> {};
+
+TEST_P(ExitAfterGiveUp, MakesTheOneAttemptWithTheCopysNumber) {
+  const ExitAfterGiveUpCase& c = GetParam();
+  clipboard.fail("open_clipboard");
+  ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
+  ASSERT_EQ(describe(guard.pending), "none");
+  switch (c.at_exit) {
+    case State::Ours:
+      break;
+    case State::ChangedElsewhere:
+      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT,
+                                       {std::byte{'x'}, {}, {}, {}});
+      break;
+    case State::CannotOpen:
+      clipboard.fail("open_clipboard");
+      break;
+    case State::CannotEmpty:
+      clipboard.fail("empty_clipboard");
+      break;
+  }
+  const std::vector<testing::FakeFormat> before = clipboard.content();
+  clipboard.clear_calls();
+
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), c.calls);
+  if (c.at_exit == State::Ours) {
+    EXPECT_TRUE(clipboard.content().empty());
+  } else {
+    EXPECT_EQ(clipboard.content().size(), before.size());
+    EXPECT_EQ(clipboard.content().front().bytes, before.front().bytes);
+  }
+  EXPECT_EQ(describe(guard.pending), "none");
+  EXPECT_EQ(guard.owner_window, nullptr);
+
+  // Nothing is left for a second exit.
+  clipboard.clear_calls();
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), Calls{});
+}
+
+const Calls DESTROYED{"destroy_window(w1)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    AtExit, ExitAfterGiveUp,
+    ::testing::Values(
+        ExitAfterGiveUpCase{"free_and_ours",
+                            State::Ours,
+                            {"open_clipboard(w1)", "clipboard_sequence_number", "empty_clipboard",
+                             "close_clipboard", "destroy_window(w1)"}},
+        ExitAfterGiveUpCase{"someone_elses",
+                            State::ChangedElsewhere,
+                            {"open_clipboard(w1)", "clipboard_sequence_number", "close_clipboard",
+                             "destroy_window(w1)"}},
+        ExitAfterGiveUpCase{
+            "still_busy", State::CannotOpen, {"open_clipboard(w1)", "destroy_window(w1)"}}),
+    testing::CaseName{});
+
+// What ends a schedule for good forgets the given-up copy: a later copy replaces it, and the clear
+// of that copy leaves nothing for the exit.
+struct ForgottenCase {
+  const char* name;
+  State at_later_clear;
+};
+
+void PrintTo(const ForgottenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GivenUpCopyForgotten : public ClearScheduleTest,
+                             public ::testing::WithParamInterface<ForgottenCase> {};
+
+TEST_P(GivenUpCopyForgotten, ByALaterCopyAndItsClear) {
+  const ForgottenCase& c = GetParam();
+  clipboard.fail("open_clipboard");
+  ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
+  clock.set({140, 0});
+  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "later"));
+  if (c.at_later_clear == State::ChangedElsewhere) {
+    clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, {}, {}, {}});
+  }
+  const ScheduleReport later = frame({{170, 0}});
+  EXPECT_EQ(later, c.at_later_clear == State::Ours ? ScheduleReport::Cleared
+                                                   : ScheduleReport::ChangedElsewhere);
+  clipboard.clear_calls();
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), DESTROYED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, GivenUpCopyForgotten,
+                         ::testing::Values(ForgottenCase{"cleared", State::Ours},
+                                           ForgottenCase{"changed_elsewhere",
+                                                         State::ChangedElsewhere}),
+                         testing::CaseName{});
+
+// A copy that fails before it reaches the clipboard leaves the given-up copy there: the exit still
+// clears it.
+TEST_F(ClearScheduleTest, AFailedCopyAfterGivingUpKeepsTheExitClear) {
+  clipboard.fail("open_clipboard");
+  ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
+  clipboard.fail("open_clipboard");
+  ASSERT_TRUE(copy_to_clipboard(clipboard, clock, guard, "refused"));
+  EXPECT_EQ(clipboard_text(), u"ours" + std::u16string(1, u'\0'));
+  clipboard.clear_calls();
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), (Calls{"open_clipboard(w1)", "clipboard_sequence_number",
+                                      "empty_clipboard", "close_clipboard", "destroy_window(w1)"}));
+  EXPECT_TRUE(clipboard.content().empty());
+}
+
 }  // namespace
 }  // namespace voran::clipboard
