@@ -1,5 +1,5 @@
-// The clear schedule frame by frame: no clipboard call before an attempt is due, the repaint that
-// brings the frame of the next attempt, retries of a busy clipboard and the end of the retries.
+// The clear schedule frame by frame: no clipboard call before an attempt is due, the time to the
+// frame of the next attempt, retries of a busy clipboard and the end of the retries.
 #include "clipboard/clear_schedule.h"
 
 #include <cstdint>
@@ -13,7 +13,6 @@
 
 #include "clipboard/copy.h"
 #include "support/case_name.h"
-#include "support/recording_repaints.h"
 #include "unit/clipboard/clipboard_test.h"
 
 namespace voran::clipboard {
@@ -58,6 +57,12 @@ std::string describe(const std::optional<PendingClear>& pending) {
   return "due " + describe(pending->due_at) + ", next " + describe(pending->next_try_at);
 }
 
+// "next_attempt_in(0 s 200000000 ns)".
+std::string describe(Duration in) {
+  return "next_attempt_in(" + std::to_string(in.seconds) + " s " + std::to_string(in.nanoseconds) +
+         " ns)";
+}
+
 const std::string WAITING_FOR_DUE = "due 130 s 0 ns, next 130 s 0 ns";
 
 class ClearScheduleTest : public ClipboardTest {
@@ -71,9 +76,6 @@ class ClearScheduleTest : public ClipboardTest {
         readings_.pop_front();
       }
     };
-    repaints.on_request = [this](const testing::RepaintRequest& request) {
-      clipboard.note(testing::describe(request));
-    };
     clock.set(COPIED_AT);
     ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
     ASSERT_EQ(describe(guard.pending), WAITING_FOR_DUE);
@@ -81,16 +83,20 @@ class ClearScheduleTest : public ClipboardTest {
   }
 
   // One frame whose clock readings show `readings` in turn and the last of them from then on.
-  // Afterwards the fake clipboard's log holds the frame's clipboard calls, clock reads ("now") and
-  // repaint requests, in order.
+  // Afterwards the fake clipboard's log holds the frame's clipboard calls and clock reads ("now"),
+  // in order, and then the time to the next attempt the step asked for ("next_attempt_in(...)").
   ScheduleReport frame(const std::vector<Instant>& readings) {
     readings_.assign(readings.begin(), readings.end());
     clipboard.clear_calls();
-    repaints.clear();
-    return advance_clear_schedule(clipboard, clock, repaints, guard);
+    const ScheduleStep step = advance_clear_schedule(clipboard, clock, guard);
+    next_attempt_in = step.next_attempt_in;
+    if (next_attempt_in) {
+      clipboard.note(describe(*next_attempt_in));
+    }
+    return step.report;
   }
 
-  testing::RecordingRepaints repaints;
+  std::optional<Duration> next_attempt_in;
   std::uint32_t ours = 0;
 
  private:
@@ -106,11 +112,11 @@ bool attempted(const Calls& calls) {
   return false;
 }
 
-TEST_F(ClearScheduleTest, NothingPendingMakesNoCallAndAsksForNoFrame) {
+TEST_F(ClearScheduleTest, NothingPendingMakesNoCallAndWantsNoFrame) {
   guard.pending.reset();
   EXPECT_EQ(frame({DUE}), ScheduleReport::Nothing);
   EXPECT_FALSE(attempted(clipboard.calls()));
-  EXPECT_TRUE(repaints.requests().empty());
+  EXPECT_TRUE(!next_attempt_in.has_value());
 }
 
 struct WaitCase {
@@ -129,7 +135,7 @@ class WaitingFrame : public ClearScheduleTest, public ::testing::WithParamInterf
 TEST_P(WaitingFrame, MakesNoClipboardCallAndAsksForTheFrameOfTheAttempt) {
   const WaitCase& c = GetParam();
   EXPECT_EQ(frame(c.readings), ScheduleReport::Nothing);
-  EXPECT_EQ(clipboard.calls(), (Calls{"now", "now", testing::describe({c.delay})}));
+  EXPECT_EQ(clipboard.calls(), (Calls{"now", "now", describe(c.delay)}));
   EXPECT_EQ(describe(guard.pending), WAITING_FOR_DUE);
   EXPECT_EQ(guard.pending->sequence, ours);
 }
@@ -212,26 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {DUE},
                     State::CannotOpen,
                     ScheduleReport::Nothing,
-                    then(BUSY_OPEN, {"now", "repaint_after(0 s 200000000 ns)"}),
+                    then(BUSY_OPEN, {"now", "next_attempt_in(0 s 200000000 ns)"}),
                     "due 130 s 0 ns, next 130 s 200000000 ns"},
         AttemptCase{"busy_retry_timed_from_a_second_reading",
                     {DUE, {130, 50'000'000}},
                     State::CannotOpen,
                     ScheduleReport::Nothing,
-                    then(BUSY_OPEN, {"now", "repaint_after(0 s 150000000 ns)"}),
+                    then(BUSY_OPEN, {"now", "next_attempt_in(0 s 150000000 ns)"}),
                     "due 130 s 0 ns, next 130 s 200000000 ns"},
         AttemptCase{"cannot_empty_just_inside_the_window",
                     {{132, 999'999'999}},
                     State::CannotEmpty,
                     ScheduleReport::Nothing,
-                    then(CLEARED, {"now", "repaint_after(0 s 200000000 ns)"}),
+                    then(CLEARED, {"now", "next_attempt_in(0 s 200000000 ns)"}),
                     "due 130 s 0 ns, next 133 s 199999999 ns"},
         // The window is judged by the reading before the attempt, however long the attempt took.
         AttemptCase{"slow_attempt_inside_the_window",
                     {{132, 900'000'000}, {133, 100'000'000}},
                     State::CannotOpen,
                     ScheduleReport::Nothing,
-                    then(BUSY_OPEN, {"now", "repaint_after(0 s 0 ns)"}),
+                    then(BUSY_OPEN, {"now", "next_attempt_in(0 s 0 ns)"}),
                     "due 130 s 0 ns, next 133 s 100000000 ns"},
         AttemptCase{"busy_at_the_end_of_the_window",
                     {WINDOW_END},
@@ -266,8 +272,7 @@ TEST_F(ClearScheduleTest, BusyClipboardIsRetriedAtTheIntervalUntilTheWindowEnds)
     ASSERT_EQ(attempted(clipboard.calls()), due) << "frame at " << describe(at);
     if (!due) {
       ASSERT_EQ(report, ScheduleReport::Nothing);
-      ASSERT_EQ(clipboard.calls(),
-                (Calls{"now", "now", testing::describe({platform::until(at, next)})}));
+      ASSERT_EQ(clipboard.calls(), (Calls{"now", "now", describe(platform::until(at, next))}));
     } else if (at < WINDOW_END) {
       ASSERT_EQ(report, ScheduleReport::Nothing) << "attempt at " << describe(at);
       previous_attempt = at;
@@ -284,7 +289,7 @@ TEST_F(ClearScheduleTest, BusyClipboardIsRetriedAtTheIntervalUntilTheWindowEnds)
 
   EXPECT_EQ(frame({at}), ScheduleReport::Nothing);
   EXPECT_FALSE(attempted(clipboard.calls()));
-  EXPECT_TRUE(repaints.requests().empty());
+  EXPECT_TRUE(!next_attempt_in.has_value());
 }
 
 TEST_F(ClearScheduleTest, BusyThenFreeWithinTheWindowIsCleared) {
