@@ -174,5 +174,35 @@ TEST(OpenChannel, AnAddressWithWhiteSpaceNeverReachesTheShell) {
   ui_language = saved;
 }
 
+// The address is read with the same strict decoder as every other text: a form that only a lax
+// reader takes for a character is refused, not handed to the shell.
+TEST(OpenChannel, AMalformedAddressNeverReachesTheShell) {
+  const std::string_view malformed[] = {
+      "\xC0\xAF",          // overlong "/"
+      "\xE0\x81\x81",      // overlong "A"
+      "\xED\xA0\x80",      // a surrogate
+      "\xED\xB0\x80",      // a low surrogate
+      "\xF4\x90\x80\x80",  // above U+10FFFF
+      "\x80",              // a stray continuation byte
+      "\xE2\x82",          // cut short
+  };
+  const UiLanguage saved = ui_language;
+  ui_language = UiLanguage::English;
+  for (const std::string_view bytes : malformed) {
+    testing::FakeDesktop desktop;
+    std::string status;
+    bool error = false;
+    std::string url = "https://t.me/tamsik";
+    url += bytes;
+    url += "prod";
+    open_channel_url(url, status, error, desktop);
+    EXPECT_TRUE(desktop.shell_calls.empty())
+        << "byte 0x" << std::hex << static_cast<unsigned>(static_cast<unsigned char>(bytes[0]));
+    EXPECT_EQ(status, FAILED_EN);
+    EXPECT_TRUE(error);
+  }
+  ui_language = saved;
+}
+
 }  // namespace
 }  // namespace voran::ui
