@@ -1,19 +1,11 @@
 #include "ui/frame/channel.h"
 
 #include "text/utf8.h"
-#include "text/utf8_to_utf16.h"
 #include "ui/texts.h"
 
 namespace voran::ui {
 
 namespace {
-
-// The text in UTF-16; only for a text that is well-formed.
-std::u16string to_utf16(std::string_view utf8) {
-  std::u16string out;
-  text::put_utf16_units(utf8, [&out](char16_t unit) { out.push_back(unit); });
-  return out;
-}
 
 void report(std::string& status, bool& status_is_error, bool opened) {
   std::string line;
@@ -52,11 +44,7 @@ void open_channel_url(std::string_view url, std::string& status, bool& status_is
     report(status, status_is_error, false);
     return;
   }
-  const std::u16string address = to_utf16(url);
-  const std::u16string verb = to_utf16(SHELL_VERB_OPEN);
-  const std::intptr_t result = desktop.shell_execute(nullptr, verb.c_str(), address.c_str(),
-                                                     nullptr, nullptr, SW_SHOWNORMAL);
-  report(status, status_is_error, result > 32);
+  report(status, status_is_error, desktop.open_address(url));
 }
 
 }  // namespace voran::ui
