@@ -2,8 +2,8 @@
 #
 #   voran_embed(<target> <SYMBOL> <file>)
 #
-# adds to <target> a generated header and source, ${CMAKE_BINARY_DIR}/generated/assets/<symbol>.h
-# and .cpp (<symbol> is SYMBOL in lower case), declaring
+# adds to <target> a generated header and source, ${CMAKE_BINARY_DIR}/generated/<target>/assets/
+# <symbol>.h and .cpp (<symbol> is SYMBOL in lower case), declaring
 #
 #   namespace voran::assets {
 #   extern const std::uint8_t <symbol>_bytes[N];
@@ -76,7 +76,7 @@ function(voran_embed target symbol file)
   endif()
   string(TOLOWER "${symbol}" name)
   get_filename_component(input "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  set(directory ${CMAKE_BINARY_DIR}/generated/assets)
+  set(directory ${CMAKE_BINARY_DIR}/generated/${target}/assets)
   set(header ${directory}/${name}.h)
   set(source ${directory}/${name}.cpp)
   file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${input})
@@ -89,5 +89,5 @@ function(voran_embed target symbol file)
     COMMENT "Embedding ${shown} as ${symbol}"
     VERBATIM)
   target_sources(${target} PRIVATE ${header} ${source})
-  target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/generated)
+  target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/generated/${target})
 endfunction()

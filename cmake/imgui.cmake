@@ -12,7 +12,8 @@ add_library(voran_imgui STATIC
   ${VORAN_IMGUI_DIR}/imgui_tables.cpp
   ${VORAN_IMGUI_DIR}/imgui_widgets.cpp)
 target_include_directories(voran_imgui SYSTEM PUBLIC ${VORAN_IMGUI_DIR} ${VORAN_IMGUI_DIR}/backends)
-target_include_directories(voran_imgui PUBLIC ${PROJECT_SOURCE_DIR}/src)
+# The configuration header alone, not the toolkit around it.
+voran_include_root(voran_imgui PUBLIC toolkit/imgui_config.h)
 target_compile_definitions(voran_imgui PUBLIC "IMGUI_USER_CONFIG=\"toolkit/imgui_config.h\"")
 target_compile_options(voran_imgui PRIVATE -w)
 

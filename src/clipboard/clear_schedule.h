@@ -1,14 +1,14 @@
 // When a pending clear is attempted, how a busy clipboard is retried, and the last attempt at
-// exit. The program has no timer of its own: while it waits it asks for a repaint when the next
-// attempt is due.
+// exit. The program has no timer of its own: while it waits, each step says when the next attempt
+// is due, and the interface asks for a frame then.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "clipboard/clipboard_guard.h"
 #include "platform/clipboard_api.h"
 #include "platform/monotonic_clock.h"
-#include "toolkit/repaint_requests.h"
 
 namespace voran::clipboard {
 
@@ -25,13 +25,23 @@ enum class ScheduleReport : std::uint8_t {
   GaveUp,            // the clipboard stayed busy through the retry window
 };
 
-// One frame's step: no clipboard call before the next attempt is due; an attempt when it is.
-// Every report other than Nothing ends the pending clear.
-ScheduleReport advance_clear_schedule(platform::ClipboardApi& api, platform::MonotonicClock& clock,
-                                      toolkit::RepaintRequests& repaints, ClipboardGuard& guard);
+struct ScheduleStep {
+  ScheduleReport report = ScheduleReport::Nothing;
+  // While a clear is pending: the time from a fresh clock reading, taken at the end of the step,
+  // to the next attempt; the frame after it must come without input. None once the schedule is
+  // over.
+  std::optional<platform::Duration> next_attempt_in{};
+};
 
-// At exit: one attempt when a clear is pending, whatever its due time, its outcome ignored; then
-// the owner window is destroyed when there is one. Leaves the guard idle and without a window.
+// One frame's step: no clipboard call before the next attempt is due; an attempt when it is.
+// Every report other than Nothing ends the pending clear; GaveUp keeps the copy's sequence number
+// for the exit clear.
+ScheduleStep advance_clear_schedule(platform::ClipboardApi& api, platform::MonotonicClock& clock,
+                                    ClipboardGuard& guard);
+
+// At exit: one attempt when a clear is pending, whatever its due time, or when the busy retries of
+// the last copy gave up; its outcome ignored. Then the owner window is destroyed when there is
+// one. Leaves the guard idle and without a window.
 void clear_at_exit(platform::ClipboardApi& api, ClipboardGuard& guard);
 
 }  // namespace voran::clipboard

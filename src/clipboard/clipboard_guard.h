@@ -24,6 +24,10 @@ struct PendingClear {
 
 struct ClipboardGuard {
   std::optional<PendingClear> pending;
+  // The sequence number of a copy whose busy retries gave up: it may still be on the clipboard,
+  // and the exit clear still tries it. Never set beside `pending`; the next successful copy
+  // forgets it, as that copy replaces the content.
+  std::optional<std::uint32_t> gave_up_sequence;
   // Created on first use and kept until the program ends.
   platform::WindowHandle owner_window = nullptr;
 };

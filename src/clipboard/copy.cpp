@@ -89,6 +89,7 @@ bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& cl
   }
   const platform::Instant due = platform::add(now, AUTO_CLEAR_DELAY);
   guard.pending = PendingClear{.due_at = due, .next_try_at = due, .sequence = *sequence};
+  guard.gave_up_sequence.reset();
   return false;
 }
 

@@ -10,8 +10,9 @@
 
 namespace voran::clipboard {
 
-// Returns true when the copy did not happen (shown as ClipboardUnavailable); guard.pending is then
-// left as it was. On success guard.pending is replaced by a clear due AUTO_CLEAR_DELAY from now.
+// Returns true when the copy did not happen (shown as ClipboardUnavailable); the guard is then
+// left as it was. On success guard.pending is replaced by a clear due AUTO_CLEAR_DELAY from now,
+// and a copy whose clear gave up is forgotten: this one took its place.
 // Nothing is retried here. Every copy of the text the program made is wiped before returning,
 // except the one the clipboard now owns.
 // REQUIRES: `utf8_text` is well-formed UTF-8; anything else ends the process.

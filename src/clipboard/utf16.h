@@ -2,15 +2,11 @@
 // of a secret.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 #include "generator/secret_buffer.h"
 
 namespace voran::clipboard {
-
-// The number of UTF-16 units of well-formed UTF-8 text, counted from its lead bytes alone.
-std::size_t utf16_unit_count(std::string_view utf8);
 
 // The text in UTF-16 followed by one 0 unit, in a buffer of exactly that capacity.
 // REQUIRES: `utf8` is well-formed UTF-8; anything else ends the process.

@@ -17,14 +17,10 @@ struct IconData {
   std::uint32_t height = 0;
 };
 
-enum class HardwareAcceleration : std::uint8_t { Required, Preferred, Off };
-
+// The renderer always asks the driver for a double-buffered RGBA pixel format without depth,
+// stencil or multisampling, leaves OpenGL's dithering on and takes the shader version from the
+// driver's OpenGL version; only vertical sync is a choice.
 struct RendererOptions {
-  HardwareAcceleration hardware_acceleration = HardwareAcceleration::Preferred;
-  std::uint16_t multisampling = 0;
-  std::uint8_t depth_buffer = 0;
-  std::uint8_t stencil_buffer = 0;
-  bool dithering = true;
   bool vsync = true;
 };
 
@@ -41,8 +37,6 @@ struct WindowOptions {
   bool centered = false;
   bool resizable = true;
   RendererOptions renderer{};
-  // Return from the runner when the window closes.
-  bool run_and_return = true;
   // Keep the window's size in the per-user store.
   bool persist_window = true;
 };

@@ -1,9 +1,10 @@
-// The desktop: its window manager and the shell, shaped like the Win32 calls, so the application's
-// steps stay portable and a test can watch them.
+// The desktop: the shell that opens an address and the window manager's look of a native window,
+// asked for as what the program wants. How the system is asked, with its numbers, is the system
+// implementation's business; a test double sees the intents.
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace voran::platform {
 
@@ -11,16 +12,14 @@ class DesktopApi {
  public:
   virtual ~DesktopApi() = default;
 
-  // DwmSetWindowAttribute on a native window handle; returns its HRESULT.
-  virtual std::int32_t set_window_attribute(void* window, std::uint32_t attribute,
-                                            const void* value, std::uint32_t size) = 0;
+  // Opens a web address, given as UTF-8 text, in the default browser; false when the system
+  // could not.
+  [[nodiscard]] virtual bool open_address(std::string_view address) = 0;
 
-  // ShellExecuteW with the given owner, verb, file, parameters, directory and show command (each
-  // text NUL-terminated, or null); returns its result as a signed pointer-sized integer, which
-  // is above 32 on success.
-  virtual std::intptr_t shell_execute(void* owner, const char16_t* verb, const char16_t* file,
-                                      const char16_t* parameters, const char16_t* directory,
-                                      int show) = 0;
+  // Square corners instead of rounded ones, and no border colour, on a native window handle.
+  // False when the system would not; a system without the setting keeps its own look.
+  virtual bool use_square_corners(void* window) = 0;
+  virtual bool use_no_border_colour(void* window) = 0;
 };
 
 // The system's (Windows build only).

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clipboard/clipboard_guard.h"
 #include "clipboard/copy.h"
 #include "generator/password.h"
 #include "generator/token.h"
@@ -16,9 +17,6 @@ namespace {
 using generator::GeneratedSecret;
 using generator::GenerationError;
 using generator::SecretKind;
-
-// The repaint after a successful copy: it brings the frame of the first clear attempt.
-constexpr platform::Duration COPY_REPAINT_DELAY{30, 0};
 
 std::expected<GeneratedSecret, GenerationError> generate_selected(App& app) {
   platform::RandomSource& random = app.services.random;
@@ -114,7 +112,8 @@ void show_copy_result(App& app, toolkit::RepaintRequests& repaints, bool failed)
     return;
   }
   set_status(app, localized(texts::COPIED), false);
-  repaints.request_repaint_after(COPY_REPAINT_DELAY);
+  // Brings the frame of the first clear attempt, due that long after the copy.
+  repaints.request_repaint_after(clipboard::AUTO_CLEAR_DELAY);
 }
 
 }  // namespace voran::ui

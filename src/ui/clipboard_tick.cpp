@@ -7,8 +7,13 @@
 namespace voran::ui {
 
 void clipboard_tick(App& app, toolkit::RepaintRequests& repaints) {
-  switch (clipboard::advance_clear_schedule(app.services.clipboard, app.services.clock, repaints,
-                                            app.clipboard_guard)) {
+  const clipboard::ScheduleStep step = clipboard::advance_clear_schedule(
+      app.services.clipboard, app.services.clock, app.clipboard_guard);
+  // The frame of the next attempt must come even when the user does nothing.
+  if (step.next_attempt_in) {
+    repaints.request_repaint_after(*step.next_attempt_in);
+  }
+  switch (step.report) {
     case clipboard::ScheduleReport::Nothing:
       return;
     case clipboard::ScheduleReport::Cleared:

@@ -1,7 +1,5 @@
 #include "ui/create_app.h"
 
-#include <cstdint>
-
 #include "ui/actions.h"
 #include "ui/language.h"
 #include "ui/style/font_roles.h"
@@ -12,22 +10,14 @@ namespace voran::ui {
 
 namespace {
 
-constexpr std::uint32_t DWMWA_WINDOW_CORNER_PREFERENCE = 33;
-constexpr std::uint32_t DWMWCP_DONOTROUND = 1;
-constexpr std::uint32_t DWMWA_BORDER_COLOR = 34;
-constexpr std::uint32_t DWMWA_COLOR_NONE = 0xFFFFFFFE;
-
 // The undecorated window keeps square corners and no system border colour. Results are
 // ignored: an older system simply keeps its look.
 void square_window_outline(platform::DesktopApi& desktop, const framework::NativeWindow& window) {
   if (window.kind != framework::NativeWindow::Kind::Win32 || window.handle == nullptr) {
     return;
   }
-  const std::uint32_t corners = DWMWCP_DONOTROUND;
-  desktop.set_window_attribute(window.handle, DWMWA_WINDOW_CORNER_PREFERENCE, &corners,
-                               sizeof corners);
-  const std::uint32_t border = DWMWA_COLOR_NONE;
-  desktop.set_window_attribute(window.handle, DWMWA_BORDER_COLOR, &border, sizeof border);
+  desktop.use_square_corners(window.handle);
+  desktop.use_no_border_colour(window.handle);
 }
 
 }  // namespace

@@ -1,40 +1,22 @@
 #include "ui/escaped_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
 
 #include "generator/zero_width_chars.h"
 #include "platform/fail_fast.h"
+#include "text/utf8.h"
 
 namespace voran::ui {
 namespace {
 
 constexpr std::size_t ESCAPE_LENGTH = 6;  // backslash, "u", four hexadecimal digits
 
-// The byte count of the UTF-8 character that starts with `lead`.
-std::size_t utf8_length(unsigned char lead) {
-  if (lead < 0x80) {
-    return 1;
-  }
-  if (lead >= 0xF0) {
-    return 4;
-  }
-  if (lead >= 0xE0) {
-    return 3;
-  }
-  platform::check(lead >= 0xC0, "malformed UTF-8 in a secret");
-  return 2;
-}
-
-// The zero-width character that starts at `at`, if any.
-const generator::ZeroWidthChar* zero_width_at(std::string_view text, std::size_t at) {
-  for (const generator::ZeroWidthChar& z : generator::ZERO_WIDTH_CHARS) {
-    if (text.substr(at, z.utf8.size()) == z.utf8) {
-      return &z;
-    }
-  }
-  return nullptr;
+bool is_zero_width(char32_t code_point) {
+  return std::ranges::any_of(generator::ZERO_WIDTH_CHARS,
+                             [code_point](const auto& z) { return z.code_point == code_point; });
 }
 
 // "\u200B": the code point as four upper-case hexadecimal digits.
@@ -50,27 +32,23 @@ std::array<char, ESCAPE_LENGTH> escape_of(char32_t code_point) {
 
 }  // namespace
 
-generator::SecretText escaped_form(std::string_view text) {
+generator::SecretText escaped_form(std::string_view secret) {
   // Counted first, so the form is allocated once at its final size and never moves.
   std::size_t length = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t step = utf8_length(static_cast<unsigned char>(text[at]));
-    length += zero_width_at(text, at) != nullptr ? ESCAPE_LENGTH : step;
-    at += step;
-  }
+  const bool well_formed =
+      text::for_each_utf8_char(secret, [&length](text::Utf8Char c, std::size_t) {
+        length += is_zero_width(c.code_point) ? ESCAPE_LENGTH : c.length;
+      });
+  platform::check(well_formed, "malformed UTF-8 in a secret");
 
   generator::SecretText escaped = generator::SecretText::with_capacity(length);
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t step = utf8_length(static_cast<unsigned char>(text[at]));
-    platform::check(at + step <= text.size(), "truncated UTF-8 in a secret");
-    if (const generator::ZeroWidthChar* z = zero_width_at(text, at)) {
-      const auto escape = escape_of(z->code_point);
-      escaped.append(escape);
+  text::for_each_utf8_char(secret, [&](text::Utf8Char c, std::size_t at) {
+    if (is_zero_width(c.code_point)) {
+      escaped.append(escape_of(c.code_point));
     } else {
-      escaped.append(std::span<const char>(text.data() + at, step));
+      escaped.append(std::span<const char>(secret.data() + at, c.length));
     }
-    at += step;
-  }
+  });
   platform::check(escaped.size() == length, "escaped form miscounted");
   return escaped;
 }

@@ -8,7 +8,8 @@
 
 namespace voran::ui {
 
-// Built in one allocation of exactly its final size. REQUIRES: `text` is well-formed UTF-8.
-generator::SecretText escaped_form(std::string_view text);
+// Built in one allocation of exactly its final size. REQUIRES: `secret` is well-formed UTF-8;
+// anything else ends the process.
+generator::SecretText escaped_form(std::string_view secret);
 
 }  // namespace voran::ui

@@ -2,6 +2,8 @@
 // the first password, with and without a native window and when the random source fails.
 #include "ui/create_app.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support/fake_registry.h"
@@ -43,14 +45,10 @@ class CreateAppTest : public UiFrameTest {
 TEST_F(CreateAppTest, AWin32WindowGetsSquareCornersAndNoBorderColour) {
   int window = 0;
   create({framework::NativeWindow::Kind::Win32, &window});
-  ASSERT_EQ(desktop.calls.size(), 2u);
-  EXPECT_EQ(desktop.calls[0].window, &window);
-  EXPECT_EQ(desktop.calls[0].attribute, 33u);
-  EXPECT_EQ(desktop.calls[0].value, 1u);
-  EXPECT_EQ(desktop.calls[0].size, 4u);
-  EXPECT_EQ(desktop.calls[1].attribute, 34u);
-  EXPECT_EQ(desktop.calls[1].value, 0xFFFFFFFEu);
-  EXPECT_EQ(desktop.calls[1].size, 4u);
+  using Outline = testing::FakeDesktop::Outline;
+  EXPECT_EQ(desktop.outlines,
+            (std::vector<testing::FakeDesktop::OutlineRequest>{
+                {&window, Outline::SquareCorners}, {&window, Outline::NoBorderColour}}));
 }
 
 TEST_F(CreateAppTest, WithoutAWin32HandleNothingIsCalledAndTheRestIsTheSame) {
@@ -59,19 +57,19 @@ TEST_F(CreateAppTest, WithoutAWin32HandleNothingIsCalledAndTheRestIsTheSame) {
        {framework::NativeWindow{},
         framework::NativeWindow{framework::NativeWindow::Kind::Other, &other},
         framework::NativeWindow{framework::NativeWindow::Kind::Win32, nullptr}}) {
-    desktop.calls.clear();
+    desktop.outlines.clear();
     App& app = create(window);
-    EXPECT_TRUE(desktop.calls.empty());
+    EXPECT_TRUE(desktop.outlines.empty());
     EXPECT_TRUE(app.current_result);
     application.reset();
   }
 }
 
 TEST_F(CreateAppTest, AFailingOutlineCallChangesNothingElse) {
-  desktop.result = static_cast<std::int32_t>(0x80004005);
+  desktop.outline_succeeds = false;
   int window = 0;
   App& app = create({framework::NativeWindow::Kind::Win32, &window});
-  EXPECT_EQ(desktop.calls.size(), 2u);
+  EXPECT_EQ(desktop.outlines.size(), 2u);
   ASSERT_TRUE(app.current_result);
   EXPECT_EQ(app.current_result->visible_length, 32u);
 }

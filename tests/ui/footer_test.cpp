@@ -1,5 +1,8 @@
 // The footer: the status line's colour, cut and hover text, the version line and the channel
 // link with its shell call.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ui/app_frame_test.h"
@@ -96,14 +99,7 @@ TEST_F(FooterTest, LinkCaptionColourCursorAndTooltip) {
 
 TEST_F(FooterTest, ClickingTheLinkOpensTheChannelAndRepaints) {
   const toolkit::FrameOutput& output = click(CHANNEL_ADDRESS);
-  ASSERT_EQ(desktop.shell_calls.size(), 1u);
-  const testing::FakeDesktop::ShellCall& call = desktop.shell_calls.front();
-  EXPECT_EQ(call.owner, nullptr);
-  EXPECT_EQ(call.verb, u"open");
-  EXPECT_EQ(call.file, u"https://t.me/tamsikprod");
-  EXPECT_FALSE(call.parameters);
-  EXPECT_FALSE(call.directory);
-  EXPECT_EQ(call.show, 1);
+  EXPECT_EQ(desktop.opened, std::vector<std::string>{"https://t.me/tamsikprod"});
   EXPECT_EQ(app().status, OPENING_EN);
   EXPECT_FALSE(app().status_is_error);
   // Set after the footer's status line was drawn: the next frame shows it, at once.
@@ -112,24 +108,18 @@ TEST_F(FooterTest, ClickingTheLinkOpensTheChannelAndRepaints) {
   EXPECT_NE(find(OPENING_EN), nullptr);
 }
 
-struct ShellResult {
-  std::intptr_t value;
-  bool opened;
-};
-
-TEST(OpenChannel, ResultsAbove32AreSuccess) {
-  const ShellResult results[] = {{33, true}, {42, true}, {32, false},
-                                 {2, false}, {0, false}, {-1, false}};
+TEST(OpenChannel, TheShellsAnswerDecidesTheLine) {
   const UiLanguage saved = ui_language;
   ui_language = UiLanguage::English;
-  for (const ShellResult& r : results) {
+  for (const bool opened : {true, false}) {
     testing::FakeDesktop desktop;
-    desktop.shell_result = r.value;
+    desktop.open_succeeds = opened;
     std::string status = "before";
-    bool error = !r.opened;
+    bool error = !opened;
     open_channel(status, error, desktop);
-    EXPECT_EQ(status, r.opened ? OPENING_EN : FAILED_EN) << r.value;
-    EXPECT_EQ(error, !r.opened) << r.value;
+    EXPECT_EQ(desktop.opened, std::vector<std::string>{"https://t.me/tamsikprod"});
+    EXPECT_EQ(status, opened ? OPENING_EN : FAILED_EN);
+    EXPECT_EQ(error, !opened);
   }
   ui_language = UiLanguage::Russian;
   testing::FakeDesktop desktop;
@@ -139,7 +129,8 @@ TEST(OpenChannel, ResultsAbove32AreSuccess) {
   EXPECT_EQ(status,
             "\u041E\u0442\u043A\u0440\u044B\u0432\u0430\u044E t.me/tamsikprod \u0432 "
             "\u0431\u0440\u0430\u0443\u0437\u0435\u0440\u0435.");
-  desktop.shell_result = 5;
+  EXPECT_FALSE(error);
+  desktop.open_succeeds = false;
   open_channel(status, error, desktop);
   EXPECT_EQ(status,
             "\u041D\u0435 \u0443\u0434\u0430\u043B\u043E\u0441\u044C \u043E\u0442\u043A\u0440"
@@ -163,13 +154,43 @@ TEST(OpenChannel, AnAddressWithWhiteSpaceNeverReachesTheShell) {
     url += space;
     url += "prod";
     open_channel_url(url, status, error, desktop);
-    EXPECT_TRUE(desktop.shell_calls.empty()) << "U+" << std::hex << static_cast<int>(space[0]);
+    EXPECT_TRUE(desktop.opened.empty()) << "U+" << std::hex << static_cast<int>(space[0]);
     EXPECT_EQ(status, FAILED_EN);
     EXPECT_TRUE(error);
   }
   // Characters next to the white space ones are not white space.
   for (const char32_t not_space : {U'\u200B', U'\u180E', U'\u2060', U'\uFEFF', U'\u0008'}) {
     EXPECT_FALSE(is_white_space(not_space)) << static_cast<unsigned>(not_space);
+  }
+  ui_language = saved;
+}
+
+// The address is read with the same strict decoder as every other text: a form that only a lax
+// reader takes for a character is refused, not handed to the shell.
+TEST(OpenChannel, AMalformedAddressNeverReachesTheShell) {
+  const std::string_view malformed[] = {
+      "\xC0\xAF",          // overlong "/"
+      "\xE0\x81\x81",      // overlong "A"
+      "\xED\xA0\x80",      // a surrogate
+      "\xED\xB0\x80",      // a low surrogate
+      "\xF4\x90\x80\x80",  // above U+10FFFF
+      "\x80",              // a stray continuation byte
+      "\xE2\x82",          // cut short
+  };
+  const UiLanguage saved = ui_language;
+  ui_language = UiLanguage::English;
+  for (const std::string_view bytes : malformed) {
+    testing::FakeDesktop desktop;
+    std::string status;
+    bool error = false;
+    std::string url = "https://t.me/tamsik";
+    url += bytes;
+    url += "prod";
+    open_channel_url(url, status, error, desktop);
+    EXPECT_TRUE(desktop.opened.empty())
+        << "byte 0x" << std::hex << static_cast<unsigned>(static_cast<unsigned char>(bytes[0]));
+    EXPECT_EQ(status, FAILED_EN);
+    EXPECT_TRUE(error);
   }
   ui_language = saved;
 }

@@ -1,6 +1,10 @@
 #include "framework/win32/input_translation.h"
 
+#include <string_view>
+
 #include <windowsx.h>
+
+#include "text/utf16.h"
 
 namespace voran::framework::win32 {
 
@@ -196,20 +200,22 @@ void key(WPARAM wparam, LPARAM lparam, bool pressed, InputTracker& tracker,
 }
 
 void character(WPARAM wparam, InputTracker& tracker, std::vector<InputEvent>& events) {
-  const auto unit = static_cast<wchar_t>(wparam);
-  if (unit >= 0xD800 && unit <= 0xDBFF) {
+  const auto unit = static_cast<char16_t>(wparam);
+  if (text::is_high_surrogate(unit)) {
     tracker.high_surrogate = unit;
     return;
   }
-  char32_t code = unit;
-  if (unit >= 0xDC00 && unit <= 0xDFFF) {
-    if (tracker.high_surrogate == 0) {
-      return;
-    }
-    code = 0x10000 + ((static_cast<char32_t>(tracker.high_surrogate) - 0xD800) << 10) +
-           (static_cast<char32_t>(unit) - 0xDC00);
-  }
+  // The unit alone, or the pair it ends; a low half without its high half is dropped.
+  const std::array<char16_t, 2> pair{tracker.high_surrogate, unit};
+  const std::u16string_view units = text::is_low_surrogate(unit) && tracker.high_surrogate != 0
+                                        ? std::u16string_view(pair.data(), pair.size())
+                                        : std::u16string_view(&unit, 1);
   tracker.high_surrogate = 0;
+  const std::optional<text::Utf16Char> decoded = text::decode_utf16(units, 0);
+  if (!decoded) {
+    return;
+  }
+  const char32_t code = decoded->code_point;
   // Enter, Tab, Backspace and Ctrl+letter come as control characters too; they are keys.
   if (code >= 0x20 && code != 0x7F) {
     events.push_back(toolkit::TextEvent{code});

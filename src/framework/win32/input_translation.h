@@ -22,7 +22,7 @@ struct InputTracker {
   // One bit per PointerButton held down.
   unsigned buttons_down = 0;
   // The first half of a character outside the Basic Multilingual Plane.
-  wchar_t high_surrogate = 0;
+  char16_t high_surrogate = 0;
   std::array<bool, toolkit::KEY_COUNT> keys_down{};
   toolkit::Modifiers modifiers{};
 };

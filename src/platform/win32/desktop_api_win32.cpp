@@ -1,9 +1,12 @@
 #include <windows.h>
 
-#include <dwmapi.h>
+#include <optional>
+
 #include <shellapi.h>
 
 #include "platform/desktop_api.h"
+#include "platform/win32/shell_open.h"
+#include "platform/win32/window_outline.h"
 
 namespace voran::platform {
 
@@ -11,20 +14,21 @@ namespace {
 
 class Win32Desktop final : public DesktopApi {
  public:
-  std::int32_t set_window_attribute(void* window, std::uint32_t attribute, const void* value,
-                                    std::uint32_t size) override {
-    return DwmSetWindowAttribute(static_cast<HWND>(window), attribute, value, size);
+  bool open_address(std::string_view address) override {
+    const std::optional<win32::ShellOpenArguments> a = win32::shell_open_arguments(address);
+    if (!a) {
+      return false;
+    }
+    return win32::shell_open_succeeded(
+        ShellExecuteW(a->owner, a->verb, a->file.c_str(), a->parameters, a->directory, a->show));
   }
 
-  std::intptr_t shell_execute(void* owner, const char16_t* verb, const char16_t* file,
-                              const char16_t* parameters, const char16_t* directory,
-                              int show) override {
-    // UTF-16 either way; char16_t and wchar_t are the same width on Windows.
-    const HINSTANCE result = ShellExecuteW(
-        static_cast<HWND>(owner), reinterpret_cast<const wchar_t*>(verb),
-        reinterpret_cast<const wchar_t*>(file), reinterpret_cast<const wchar_t*>(parameters),
-        reinterpret_cast<const wchar_t*>(directory), show);
-    return reinterpret_cast<std::intptr_t>(result);
+  bool use_square_corners(void* window) override {
+    return win32::set_outline_attribute(static_cast<HWND>(window), win32::SQUARE_CORNERS);
+  }
+
+  bool use_no_border_colour(void* window) override {
+    return win32::set_outline_attribute(static_cast<HWND>(window), win32::NO_BORDER_COLOUR);
   }
 };
 

@@ -1,5 +1,5 @@
-// The maker's channel: its address, and opening it in the default browser through the shell.
-// This is the program's only way out to the network, and only on a click.
+// The maker's channel: its address, and opening it in the default browser through the desktop's
+// shell. This is the program's only way out to the network, and only on a click.
 #pragma once
 
 #include <string>
@@ -13,9 +13,6 @@ namespace voran::ui {
 inline constexpr std::string_view CHANNEL_ADDRESS = "t.me/tamsikprod";
 // The only form handed to the shell.
 inline constexpr std::string_view CHANNEL_URL = "https://t.me/tamsikprod";
-
-inline constexpr std::string_view SHELL_VERB_OPEN = "open";
-inline constexpr int SW_SHOWNORMAL = 1;
 
 // Whether the code point has the Unicode White_Space property.
 bool is_white_space(char32_t code_point);

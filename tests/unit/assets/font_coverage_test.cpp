@@ -23,6 +23,7 @@
 #include "assets/icon_font.h"
 #include "assets/monospace_font.h"
 #include "assets/proportional_font.h"
+#include "text/utf8.h"
 
 // Our own instance of Dear ImGui's copy of stb_truetype, the code that bakes the interface's
 // glyphs: ImGui keeps its instance private to imgui_draw.cpp.
@@ -36,27 +37,6 @@
 
 namespace voran::assets {
 namespace {
-
-void append_utf8(std::string& out, std::uint32_t cp) {
-  const auto byte = [](std::uint32_t v) {
-    return static_cast<char>(static_cast<unsigned char>(v));
-  };
-  if (cp < 0x80) {
-    out += byte(cp);
-  } else if (cp < 0x800) {
-    out += byte(0xC0 | (cp >> 6));
-    out += byte(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += byte(0xE0 | (cp >> 12));
-    out += byte(0x80 | ((cp >> 6) & 0x3F));
-    out += byte(0x80 | (cp & 0x3F));
-  } else {
-    out += byte(0xF0 | (cp >> 18));
-    out += byte(0x80 | ((cp >> 12) & 0x3F));
-    out += byte(0x80 | ((cp >> 6) & 0x3F));
-    out += byte(0x80 | (cp & 0x3F));
-  }
-}
 
 // Resolves the escape sequence after a backslash at `at`, moving past it; false when malformed.
 bool read_escape(std::string_view source, std::size_t& at, std::string& literal) {
@@ -95,7 +75,8 @@ bool read_escape(std::string_view source, std::size_t& at, std::string& literal)
   if (escaped == 'x') {
     literal += static_cast<char>(static_cast<unsigned char>(value));
   } else {
-    append_utf8(literal, value);
+    // A \u escape of no scalar value is ill-formed C++; here it would show as U+FFFD.
+    literal += text::encode_utf8(value).view();
   }
   return true;
 }
@@ -142,45 +123,11 @@ std::optional<std::vector<std::string>> string_literals(std::string_view source)
 }
 
 // The code points of a UTF-8 text, or nothing when it is not valid UTF-8.
-std::optional<std::vector<char32_t>> decode_utf8(std::string_view text) {
+std::optional<std::vector<char32_t>> decode_utf8(std::string_view utf8) {
   std::vector<char32_t> code_points;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-      length = 1;
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      cp = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      cp = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      cp = lead & 0x07u;
-    } else {
-      return std::nullopt;
-    }
-    if (at + length > text.size()) {
-      return std::nullopt;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-      const auto next = static_cast<unsigned char>(text[at + i]);
-      if ((next & 0xC0) != 0x80) {
-        return std::nullopt;
-      }
-      cp = (cp << 6) | (next & 0x3Fu);
-    }
-    constexpr std::array<char32_t, 5> smallest{0, 0, 0x80, 0x800, 0x10000};
-    if (cp < smallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    code_points.push_back(cp);
-    at += length;
-  }
-  return code_points;
+  const bool well_formed = text::for_each_utf8_char(
+      utf8, [&code_points](text::Utf8Char c, std::size_t) { code_points.push_back(c.code_point); });
+  return well_formed ? std::optional(std::move(code_points)) : std::nullopt;
 }
 
 std::string code_point_name(char32_t cp) {

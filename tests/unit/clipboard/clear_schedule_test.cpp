@@ -1,5 +1,5 @@
-// The clear schedule frame by frame: no clipboard call before an attempt is due, the repaint that
-// brings the frame of the next attempt, retries of a busy clipboard and the end of the retries.
+// The clear schedule frame by frame: no clipboard call before an attempt is due, the time to the
+// frame of the next attempt, retries of a busy clipboard and the end of the retries.
 #include "clipboard/clear_schedule.h"
 
 #include <cstdint>
@@ -13,7 +13,6 @@
 
 #include "clipboard/copy.h"
 #include "support/case_name.h"
-#include "support/recording_repaints.h"
 #include "unit/clipboard/clipboard_test.h"
 
 namespace voran::clipboard {
@@ -58,6 +57,12 @@ std::string describe(const std::optional<PendingClear>& pending) {
   return "due " + describe(pending->due_at) + ", next " + describe(pending->next_try_at);
 }
 
+// "next_attempt_in(0 s 200000000 ns)".
+std::string describe(Duration in) {
+  return "next_attempt_in(" + std::to_string(in.seconds) + " s " + std::to_string(in.nanoseconds) +
+         " ns)";
+}
+
 const std::string WAITING_FOR_DUE = "due 130 s 0 ns, next 130 s 0 ns";
 
 class ClearScheduleTest : public ClipboardTest {
@@ -71,9 +76,6 @@ class ClearScheduleTest : public ClipboardTest {
         readings_.pop_front();
       }
     };
-    repaints.on_request = [this](const testing::RepaintRequest& request) {
-      clipboard.note(testing::describe(request));
-    };
     clock.set(COPIED_AT);
     ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
     ASSERT_EQ(describe(guard.pending), WAITING_FOR_DUE);
@@ -81,16 +83,20 @@ class ClearScheduleTest : public ClipboardTest {
   }
 
   // One frame whose clock readings show `readings` in turn and the last of them from then on.
-  // Afterwards the fake clipboard's log holds the frame's clipboard calls, clock reads ("now") and
-  // repaint requests, in order.
+  // Afterwards the fake clipboard's log holds the frame's clipboard calls and clock reads ("now"),
+  // in order, and then the time to the next attempt the step asked for ("next_attempt_in(...)").
   ScheduleReport frame(const std::vector<Instant>& readings) {
     readings_.assign(readings.begin(), readings.end());
     clipboard.clear_calls();
-    repaints.clear();
-    return advance_clear_schedule(clipboard, clock, repaints, guard);
+    const ScheduleStep step = advance_clear_schedule(clipboard, clock, guard);
+    next_attempt_in = step.next_attempt_in;
+    if (next_attempt_in) {
+      clipboard.note(describe(*next_attempt_in));
+    }
+    return step.report;
   }
 
-  testing::RecordingRepaints repaints;
+  std::optional<Duration> next_attempt_in;
   std::uint32_t ours = 0;
 
  private:
@@ -106,11 +112,11 @@ bool attempted(const Calls& calls) {
   return false;
 }
 
-TEST_F(ClearScheduleTest, NothingPendingMakesNoCallAndAsksForNoFrame) {
+TEST_F(ClearScheduleTest, NothingPendingMakesNoCallAndWantsNoFrame) {
   guard.pending.reset();
   EXPECT_EQ(frame({DUE}), ScheduleReport::Nothing);
   EXPECT_FALSE(attempted(clipboard.calls()));
-  EXPECT_TRUE(repaints.requests().empty());
+  EXPECT_TRUE(!next_attempt_in.has_value());
 }
 
 struct WaitCase {
@@ -129,7 +135,7 @@ class WaitingFrame : public ClearScheduleTest, public ::testing::WithParamInterf
 TEST_P(WaitingFrame, MakesNoClipboardCallAndAsksForTheFrameOfTheAttempt) {
   const WaitCase& c = GetParam();
   EXPECT_EQ(frame(c.readings), ScheduleReport::Nothing);
-  EXPECT_EQ(clipboard.calls(), (Calls{"now", "now", testing::describe({c.delay})}));
+  EXPECT_EQ(clipboard.calls(), (Calls{"now", "now", describe(c.delay)}));
   EXPECT_EQ(describe(guard.pending), WAITING_FOR_DUE);
   EXPECT_EQ(guard.pending->sequence, ours);
 }
@@ -212,26 +218,26 @@ INSTANTIATE_TEST_SUITE_P(
                     {DUE},
                     State::CannotOpen,
                     ScheduleReport::Nothing,
-                    then(BUSY_OPEN, {"now", "repaint_after(0 s 200000000 ns)"}),
+                    then(BUSY_OPEN, {"now", "next_attempt_in(0 s 200000000 ns)"}),
                     "due 130 s 0 ns, next 130 s 200000000 ns"},
         AttemptCase{"busy_retry_timed_from_a_second_reading",
                     {DUE, {130, 50'000'000}},
                     State::CannotOpen,
                     ScheduleReport::Nothing,
-                    then(BUSY_OPEN, {"now", "repaint_after(0 s 150000000 ns)"}),
+                    then(BUSY_OPEN, {"now", "next_attempt_in(0 s 150000000 ns)"}),
                     "due 130 s 0 ns, next 130 s 200000000 ns"},
         AttemptCase{"cannot_empty_just_inside_the_window",
                     {{132, 999'999'999}},
                     State::CannotEmpty,
                     ScheduleReport::Nothing,
-                    then(CLEARED, {"now", "repaint_after(0 s 200000000 ns)"}),
+                    then(CLEARED, {"now", "next_attempt_in(0 s 200000000 ns)"}),
                     "due 130 s 0 ns, next 133 s 199999999 ns"},
         // The window is judged by the reading before the attempt, however long the attempt took.
         AttemptCase{"slow_attempt_inside_the_window",
                     {{132, 900'000'000}, {133, 100'000'000}},
                     State::CannotOpen,
                     ScheduleReport::Nothing,
-                    then(BUSY_OPEN, {"now", "repaint_after(0 s 0 ns)"}),
+                    then(BUSY_OPEN, {"now", "next_attempt_in(0 s 0 ns)"}),
                     "due 130 s 0 ns, next 133 s 100000000 ns"},
         AttemptCase{"busy_at_the_end_of_the_window",
                     {WINDOW_END},
@@ -266,8 +272,7 @@ TEST_F(ClearScheduleTest, BusyClipboardIsRetriedAtTheIntervalUntilTheWindowEnds)
     ASSERT_EQ(attempted(clipboard.calls()), due) << "frame at " << describe(at);
     if (!due) {
       ASSERT_EQ(report, ScheduleReport::Nothing);
-      ASSERT_EQ(clipboard.calls(),
-                (Calls{"now", "now", testing::describe({platform::until(at, next)})}));
+      ASSERT_EQ(clipboard.calls(), (Calls{"now", "now", describe(platform::until(at, next))}));
     } else if (at < WINDOW_END) {
       ASSERT_EQ(report, ScheduleReport::Nothing) << "attempt at " << describe(at);
       previous_attempt = at;
@@ -284,7 +289,7 @@ TEST_F(ClearScheduleTest, BusyClipboardIsRetriedAtTheIntervalUntilTheWindowEnds)
 
   EXPECT_EQ(frame({at}), ScheduleReport::Nothing);
   EXPECT_FALSE(attempted(clipboard.calls()));
-  EXPECT_TRUE(repaints.requests().empty());
+  EXPECT_TRUE(!next_attempt_in.has_value());
 }
 
 TEST_F(ClearScheduleTest, BusyThenFreeWithinTheWindowIsCleared) {
@@ -296,6 +301,129 @@ TEST_F(ClearScheduleTest, BusyThenFreeWithinTheWindowIsCleared) {
   EXPECT_EQ(clipboard.calls(), CLEARED);
   EXPECT_TRUE(clipboard.content().empty());
   EXPECT_EQ(describe(guard.pending), "none");
+}
+
+// The exit clear after the busy retries gave up: the copy may still be on the clipboard, so the
+// one attempt at exit is made with its sequence number, and the copy goes if it is still there.
+struct ExitAfterGiveUpCase {
+  const char* name;
+  State at_exit;
+  Calls calls;
+};
+
+void PrintTo(const ExitAfterGiveUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ExitAfterGiveUp : public ClearScheduleTest,
+                        public ::testing::WithParamInterface<ExitAfterGiveUpCase> {};
+
+TEST_P(ExitAfterGiveUp, MakesTheOneAttemptWithTheCopysNumber) {
+  const ExitAfterGiveUpCase& c = GetParam();
+  clipboard.fail("open_clipboard");
+  ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
+  ASSERT_EQ(describe(guard.pending), "none");
+  switch (c.at_exit) {
+    case State::Ours:
+      break;
+    case State::ChangedElsewhere:
+      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT,
+                                       {std::byte{'x'}, {}, {}, {}});
+      break;
+    case State::CannotOpen:
+      clipboard.fail("open_clipboard");
+      break;
+    case State::CannotEmpty:
+      clipboard.fail("empty_clipboard");
+      break;
+  }
+  const std::vector<testing::FakeFormat> before = clipboard.content();
+  clipboard.clear_calls();
+
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), c.calls);
+  if (c.at_exit == State::Ours) {
+    EXPECT_TRUE(clipboard.content().empty());
+  } else {
+    EXPECT_EQ(clipboard.content().size(), before.size());
+    EXPECT_EQ(clipboard.content().front().bytes, before.front().bytes);
+  }
+  EXPECT_EQ(describe(guard.pending), "none");
+  EXPECT_EQ(guard.owner_window, nullptr);
+
+  // Nothing is left for a second exit.
+  clipboard.clear_calls();
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), Calls{});
+}
+
+const Calls DESTROYED{"destroy_window(w1)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    AtExit, ExitAfterGiveUp,
+    ::testing::Values(
+        ExitAfterGiveUpCase{"free_and_ours",
+                            State::Ours,
+                            {"open_clipboard(w1)", "clipboard_sequence_number", "empty_clipboard",
+                             "close_clipboard", "destroy_window(w1)"}},
+        ExitAfterGiveUpCase{"someone_elses",
+                            State::ChangedElsewhere,
+                            {"open_clipboard(w1)", "clipboard_sequence_number", "close_clipboard",
+                             "destroy_window(w1)"}},
+        ExitAfterGiveUpCase{
+            "still_busy", State::CannotOpen, {"open_clipboard(w1)", "destroy_window(w1)"}}),
+    testing::CaseName{});
+
+// What ends a schedule for good forgets the given-up copy: a later copy replaces it, and the clear
+// of that copy leaves nothing for the exit.
+struct ForgottenCase {
+  const char* name;
+  State at_later_clear;
+};
+
+void PrintTo(const ForgottenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GivenUpCopyForgotten : public ClearScheduleTest,
+                             public ::testing::WithParamInterface<ForgottenCase> {};
+
+TEST_P(GivenUpCopyForgotten, ByALaterCopyAndItsClear) {
+  const ForgottenCase& c = GetParam();
+  clipboard.fail("open_clipboard");
+  ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
+  clock.set({140, 0});
+  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "later"));
+  if (c.at_later_clear == State::ChangedElsewhere) {
+    clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, {}, {}, {}});
+  }
+  const ScheduleReport later = frame({{170, 0}});
+  EXPECT_EQ(later, c.at_later_clear == State::Ours ? ScheduleReport::Cleared
+                                                   : ScheduleReport::ChangedElsewhere);
+  clipboard.clear_calls();
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), DESTROYED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, GivenUpCopyForgotten,
+                         ::testing::Values(ForgottenCase{"cleared", State::Ours},
+                                           ForgottenCase{"changed_elsewhere",
+                                                         State::ChangedElsewhere}),
+                         testing::CaseName{});
+
+// A copy that fails before it reaches the clipboard leaves the given-up copy there: the exit still
+// clears it.
+TEST_F(ClearScheduleTest, AFailedCopyAfterGivingUpKeepsTheExitClear) {
+  clipboard.fail("open_clipboard");
+  ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
+  clipboard.fail("open_clipboard");
+  ASSERT_TRUE(copy_to_clipboard(clipboard, clock, guard, "refused"));
+  EXPECT_EQ(clipboard_text(), u"ours" + std::u16string(1, u'\0'));
+  clipboard.clear_calls();
+  clear_at_exit(clipboard, guard);
+  EXPECT_EQ(clipboard.calls(), (Calls{"open_clipboard(w1)", "clipboard_sequence_number",
+                                      "empty_clipboard", "close_clipboard", "destroy_window(w1)"}));
+  EXPECT_TRUE(clipboard.content().empty());
 }
 
 }  // namespace

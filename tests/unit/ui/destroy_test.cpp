@@ -147,6 +147,73 @@ INSTANTIATE_TEST_SUITE_P(
                       {"open_clipboard(w1)", "destroy_window(w1)"}}),
     testing::CaseName{});
 
+// The busy retries gave up before the exit: the copy may still be on the clipboard, so the exit
+// clear makes its one attempt with the copy's number. It clears only our own copy.
+struct AfterGiveUpCase {
+  const char* name;
+  Clipboard clipboard;
+  Calls calls;
+};
+
+void PrintTo(const AfterGiveUpCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ExitClearAfterGiveUp : public AppTest,
+                             public ::testing::WithParamInterface<AfterGiveUpCase> {};
+
+TEST_P(ExitClearAfterGiveUp, TriesOnceMoreWithTheCopysNumber) {
+  const AfterGiveUpCase& c = GetParam();
+  create();
+  clock.set({100, 0});
+  copy();
+  clipboard.fail("open_clipboard");
+  tick_at({140, 0});
+  ASSERT_EQ(app.status, lines::GAVE_UP.english);
+  ASSERT_FALSE(app.clipboard_guard.pending.has_value());
+  const std::u16string ours = clipboard_text();
+  switch (c.clipboard) {
+    case Clipboard::Ours:
+      break;
+    case Clipboard::ChangedElsewhere:
+      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {});
+      break;
+    case Clipboard::Busy:
+      clipboard.fail("open_clipboard");
+      break;
+  }
+  clipboard.clear_calls();
+  repaints.clear();
+
+  destroy_app(app);
+  EXPECT_EQ(clipboard.calls(), c.calls);
+  switch (c.clipboard) {
+    case Clipboard::Ours:
+      EXPECT_TRUE(clipboard.content().empty());
+      break;
+    case Clipboard::ChangedElsewhere:
+      EXPECT_EQ(clipboard.content().size(), 1u);
+      break;
+    case Clipboard::Busy:
+      EXPECT_EQ(clipboard_text(), ours);
+      break;
+  }
+  EXPECT_TRUE(repaints.requests().empty());
+  EXPECT_EQ(app.clipboard_guard.owner_window, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtExit, ExitClearAfterGiveUp,
+    ::testing::Values(AfterGiveUpCase{"free_and_ours", Clipboard::Ours, CLEARED},
+                      AfterGiveUpCase{"someone_elses",
+                                      Clipboard::ChangedElsewhere,
+                                      {"open_clipboard(w1)", "clipboard_sequence_number",
+                                       "close_clipboard", "destroy_window(w1)"}},
+                      AfterGiveUpCase{"still_busy",
+                                      Clipboard::Busy,
+                                      {"open_clipboard(w1)", "destroy_window(w1)"}}),
+    testing::CaseName{});
+
 struct NothingPendingCase {
   const char* name;
   std::function<void(AppTest&)> run;
@@ -204,12 +271,28 @@ INSTANTIATE_TEST_SUITE_P(
                                            test.tick_at({130, 0});
                                          },
                                          {"destroy_window(w1)"}},
-                      NothingPendingCase{"gave_up_before_exit",
+                      NothingPendingCase{"copied_again_and_cleared_after_giving_up",
                                          [](AppTest& test) {
                                            test.create();
                                            test.copy();
                                            test.clipboard.fail("open_clipboard");
                                            test.tick_at({140, 0});
+                                           ASSERT_TRUE(test.app.status_is_error);
+                                           test.copy();
+                                           test.tick_at({170, 0});
+                                           ASSERT_FALSE(test.app.status_is_error);
+                                         },
+                                         {"destroy_window(w1)"}},
+                      NothingPendingCase{"copied_again_and_replaced_after_giving_up",
+                                         [](AppTest& test) {
+                                           test.create();
+                                           test.copy();
+                                           test.clipboard.fail("open_clipboard");
+                                           test.tick_at({140, 0});
+                                           test.copy();
+                                           test.clipboard.write_as_other_program(
+                                               platform::CF_UNICODETEXT_FORMAT, {});
+                                           test.tick_at({170, 0});
                                          },
                                          {"destroy_window(w1)"}}),
     testing::CaseName{});

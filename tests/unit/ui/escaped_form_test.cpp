@@ -65,6 +65,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "\u0451\U0001F511\\u200B"}),
     testing::CaseName{});
 
+// A secret's text is always well-formed; anything else is a programming error, caught by the same
+// strict decoder that every reader of UTF-8 uses.
+struct MalformedCase {
+  const char* name;
+  std::string_view text;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EscapedFormOfMalformedText : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(EscapedFormOfMalformedText, EndsTheProcess) {
+  EXPECT_DEATH((void)escaped_form(GetParam().text), "malformed UTF-8 in a secret");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EscapedFormOfMalformedText,
+    ::testing::Values(MalformedCase{"stray_continuation", "a\x80" "b"},
+                      MalformedCase{"cut_short", "a\xE2\x80"},
+                      MalformedCase{"no_continuation", "\xE2\x28\xA1"},
+                      MalformedCase{"overlong", "\xC0\xAF"},
+                      MalformedCase{"surrogate", "\xED\xA0\x80"},
+                      MalformedCase{"above_10ffff", "\xF4\x90\x80\x80"}),
+    testing::CaseName{});
+
 std::size_t count(std::string_view text, std::string_view part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string_view::npos;
