@@ -20,7 +20,8 @@ OPENER
 chmod +x "$opener_dir/xdg-open"
 
 double_click() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
+  pointer_to "$1" "$2"
+  xdotool mousedown 1
   sleep 0.08
   xdotool mouseup 1
   sleep 0.08
@@ -52,7 +53,7 @@ expect "first size" "480 700" "$width $height"
 sleep 1
 
 # --- Ctrl+Shift+C copies the first password.
-xdotool mousemove --sync $((x + 240)) $((y + 350))
+pointer_to $((x + 240)) $((y + 350))
 xdotool key --window "$window_id" ctrl+shift+c
 password=
 for _ in $(seq 50); do
