@@ -127,6 +127,25 @@ int Context::consume_key(Modifiers modifiers, Key key) {
   return static_cast<int>(removed);
 }
 
+void Context::claim_primary_press() {
+  if (!primary_pressed_ || primary_claimed_) {
+    return;
+  }
+  primary_claimed_ = true;
+  // NewFrame has already made a click of the press: take it back, and keep the button up for
+  // the widgets until it is released (apply_events hides the release).
+  const int slot = button_index(PointerButton::Primary);
+  ImGuiIO& io = ImGui::GetIO();
+  io.MouseDown[slot] = false;
+  io.MouseDownDuration[slot] = -1.0f;
+  io.MouseClicked[slot] = false;
+  io.MouseClickedCount[slot] = 0;
+  io.MouseDoubleClicked[slot] = false;
+  // Nor is it the first half of a double-click.
+  io.MouseClickedLastCount[slot] = 0;
+  io.MouseClickedTime[slot] = ImGui::GetTime() - 2.0 * io.MouseDoubleClickTime;
+}
+
 void Context::request_repaint() {
   repaint_after_ = platform::Duration{};
 }
@@ -197,6 +216,17 @@ void Context::apply_events() {
         break;
       }
       button_changed[slot] = true;
+      if (button->released_elsewhere) {
+        end_press_elsewhere(button->button);
+        continue;
+      }
+      if (button->button == PointerButton::Primary && primary_claimed_) {
+        // Whatever comes next ends the claimed press; its own release stays hidden.
+        primary_claimed_ = false;
+        if (!button->pressed) {
+          continue;
+        }
+      }
       io.MouseDown[slot] = button->pressed;
       if (button->pressed && button->button == PointerButton::Primary) {
         primary_pressed_ = true;
@@ -238,6 +268,23 @@ void Context::apply_events() {
     request_repaint();
   }
   io.MousePos = pointer_ ? ImVec2{pointer_->x, pointer_->y} : ImVec2{-FLT_MAX, -FLT_MAX};
+}
+
+void Context::end_press_elsewhere(PointerButton button) {
+  const int slot = button_index(button);
+  ImGuiIO& io = ImGui::GetIO();
+  io.MouseDown[slot] = false;
+  // With no time held, NewFrame sees no release either.
+  io.MouseDownDuration[slot] = -1.0f;
+  const ImGuiContext& imgui = *imgui_;
+  if (imgui.ActiveId != 0 && imgui.ActiveIdSource == ImGuiInputSource_Mouse &&
+      imgui.ActiveIdMouseButton == slot) {
+    ImGui::ClearActiveID();
+  }
+  if (button == PointerButton::Primary) {
+    primary_claimed_ = false;
+    memory_.dragging = 0;
+  }
 }
 
 void Context::apply_key(const KeyEvent& event) {

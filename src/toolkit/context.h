@@ -89,8 +89,12 @@ class Context final : public RepaintRequests {
   Rect screen_rect() const { return Rect::from_min_size({}, input_.screen_size); }
   std::optional<bool> maximized() const { return input_.maximized; }
   std::optional<Vec2> pointer_position() const { return pointer_; }
-  // The primary button went down in this frame.
+  // The primary button went down in this frame (claimed or not).
   bool primary_pressed() const { return primary_pressed_; }
+  // Takes this frame's primary press away from every widget, up to and including its release:
+  // none sees it go down, held or come up, so it is nobody's click. Call it before any widget is
+  // drawn; without a press in this frame it does nothing.
+  void claim_primary_press();
   // Removes every press of `key` (repeats included) made while at least `modifiers` were held,
   // so no widget sees it; returns how many there were.
   int consume_key(Modifiers modifiers, Key key);
@@ -116,6 +120,8 @@ class Context final : public RepaintRequests {
  private:
   void apply_events();
   void apply_key(const KeyEvent& event);
+  // A button let go where the window could not see it: the press it ends is nobody's click.
+  void end_press_elsewhere(PointerButton button);
 
   ImGuiContext* imgui_ = nullptr;
   std::mutex options_lock_;
@@ -128,6 +134,8 @@ class Context final : public RepaintRequests {
   std::vector<InputEvent> held_back_{};
   std::optional<Vec2> pointer_{};
   bool primary_pressed_ = false;
+  // The primary press of an earlier frame was claimed and the button is still down.
+  bool primary_claimed_ = false;
   std::vector<KeyPress> key_presses_{};
   CursorIcon cursor_ = CursorIcon::Default;
   std::vector<WindowCommand> commands_{};

@@ -54,6 +54,9 @@ struct PointerGone {};
 struct PointerButtonEvent {
   PointerButton button = PointerButton::Primary;
   bool pressed = false;
+  // A release the window never saw: the system took the capture (its move or resize loop), so
+  // the runner lets the button go itself. It ends a press without a click.
+  bool released_elsewhere = false;
 };
 struct ScrollEvent {
   // Lines; positive scrolls the content down (towards its start).

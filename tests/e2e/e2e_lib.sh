@@ -140,6 +140,41 @@ x_geometry() {
 
 screen_size() { xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }'; }
 
+# pointer_to X Y: the pointer at that point of the screen. xdotool's --sync waits for the pointer
+# to move, which it never does when it is there already: the call then hangs for 15 seconds.
+pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [[ "$X $Y" == "$1 $2" ]] || xdotool mousemove --sync "$1" "$2"
+}
+# click X Y: a press and a release the program sees in separate frames.
+click() {
+  pointer_to "$1" "$2"
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.15
+}
+# drag X Y DX DY: press, move in steps, release.
+drag() {
+  local x=$1 y=$2 dx=$3 dy=$4 step
+  pointer_to "$x" "$y"
+  xdotool mousedown 1
+  sleep 0.2
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove --sync $((x + dx * step / 10)) $((y + dy * step / 10))
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.3
+}
+# pixel X Y: the colour at that point of the screen, as #RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n -E '2s/.*(#[0-9A-Fa-f]{6}).*/\1/p'
+}
+
 # expect WHAT WANT GOT
 expect() {
   if [[ $3 == "$2" ]]; then pass "$1: $3"; else fail "$1: want '$2', got '$3'"; fi

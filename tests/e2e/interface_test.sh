@@ -19,34 +19,15 @@ printf '%s\n' "\$*" >>"$work/opened"
 OPENER
 chmod +x "$opener_dir/xdg-open"
 
-# click X Y: a press and a release the program sees in separate frames.
-click() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.15
-}
 double_click() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
+  pointer_to "$1" "$2"
+  xdotool mousedown 1
   sleep 0.08
   xdotool mouseup 1
   sleep 0.08
   xdotool mousedown 1
   sleep 0.08
   xdotool mouseup 1
-}
-# drag X Y DX DY: press, move in steps, release.
-drag() {
-  local x=$1 y=$2 dx=$3 dy=$4 step
-  xdotool mousemove --sync "$x" "$y" mousedown 1
-  sleep 0.2
-  for step in 1 2 3 4 5 6 7 8 9 10; do
-    xdotool mousemove --sync $((x + dx * step / 10)) $((y + dy * step / 10))
-    sleep 0.05
-  done
-  sleep 0.2
-  xdotool mouseup 1
-  sleep 0.3
 }
 
 geometry() { x_geometry "$window_id"; }
@@ -72,7 +53,7 @@ expect "first size" "480 700" "$width $height"
 sleep 1
 
 # --- Ctrl+Shift+C copies the first password.
-xdotool mousemove --sync $((x + 240)) $((y + 350))
+pointer_to $((x + 240)) $((y + 350))
 xdotool key --window "$window_id" ctrl+shift+c
 password=
 for _ in $(seq 50); do

@@ -1,8 +1,12 @@
 // The frame as a whole: the shortcuts before everything else, the status line's repaint rule and
 // the resize band along the border.
+#include <ostream>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "support/case_name.h"
 #include "toolkit/window_command.h"
 #include "ui/app_frame_test.h"
 #include "ui/frame/resize_band.h"
@@ -143,6 +147,63 @@ TEST_F(AppUiTest, NoResizeWhileMaximised) {
   runner.release();
   frame();
 }
+
+// A title-bar button and what a click on it does.
+struct TitleButtonCase {
+  const char* name;
+  std::string_view caption;
+  std::vector<WindowCommand> commands{};
+  bool switches_language = false;
+  bool switches_theme = false;
+
+  friend void PrintTo(const TitleButtonCase& button, std::ostream* out) { *out << button.name; }
+};
+
+class TopBandPressTest : public AppFrameTest,
+                         public ::testing::WithParamInterface<TitleButtonCase> {
+ protected:
+  // A press at `at` and its release a frame later; every command from the press on.
+  std::vector<WindowCommand> press_and_release(toolkit::Vec2 at) {
+    runner.advance_time(1.0);
+    runner.move_pointer(at);
+    frame();
+    runner.press();
+    std::vector<WindowCommand> commands = frame().commands;
+    runner.release();
+    for (int i = 0; i < 2; ++i) {
+      const std::vector<WindowCommand>& later = frame().commands;
+      commands.insert(commands.end(), later.begin(), later.end());
+    }
+    return commands;
+  }
+};
+
+// The buttons reach into the top band: a press there is the window's, never the button's.
+TEST_P(TopBandPressTest, APressInTheBandOnlyResizesAndJustBelowItClicks) {
+  const TitleButtonCase& button = GetParam();
+  const toolkit::Rect rect = widget(button.caption).rect;
+  ASSERT_LT(rect.min.y, 2.0f) << "the button lies under the band";
+  EXPECT_EQ(press_and_release({rect.center().x, 2.0f}),
+            (std::vector<WindowCommand>{command::BeginResize{toolkit::ResizeEdge::North}}));
+  EXPECT_EQ(ui_language, UiLanguage::English);
+  EXPECT_TRUE(app().dark_theme);
+  EXPECT_TRUE(registry.created_with_access.empty()) << "the language was stored";
+
+  EXPECT_EQ(press_and_release({rect.center().x, RESIZE_BORDER}), button.commands);
+  EXPECT_EQ(ui_language == UiLanguage::Russian, button.switches_language);
+  EXPECT_EQ(!app().dark_theme, button.switches_theme);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TitleButtons, TopBandPressTest,
+    ::testing::Values(
+        TitleButtonCase{.name = "language", .caption = "RU", .switches_language = true},
+        TitleButtonCase{.name = "theme", .caption = "light", .switches_theme = true},
+        TitleButtonCase{.name = "minimise", .caption = "\u2500", .commands = {command::Minimize{}}},
+        TitleButtonCase{
+            .name = "maximise", .caption = "\u25A1", .commands = {command::SetMaximized{true}}},
+        TitleButtonCase{.name = "close", .caption = "\u00D7", .commands = {command::Close{}}}),
+    voran::testing::CaseName{});
 
 TEST_F(AppUiTest, PanelsTakeTheirPlaces) {
   // The title bar's buttons sit in the 34-point bar, the version row at the bottom.

@@ -49,6 +49,11 @@ void HeadlessRunner::release(toolkit::PointerButton button) {
   events_.emplace_back(toolkit::PointerButtonEvent{button, false});
 }
 
+void HeadlessRunner::release_elsewhere(toolkit::PointerButton button) {
+  events_.emplace_back(
+      toolkit::PointerButtonEvent{.button = button, .pressed = false, .released_elsewhere = true});
+}
+
 void HeadlessRunner::key(toolkit::Key key, toolkit::Modifiers modifiers, bool repeat) {
   // As typed: the modifiers go down first and come up after the key, back to those held.
   if (modifiers != modifiers_) {

@@ -40,6 +40,8 @@ class HeadlessRunner {
   void remove_pointer();
   void press(toolkit::PointerButton button = toolkit::PointerButton::Primary);
   void release(toolkit::PointerButton button = toolkit::PointerButton::Primary);
+  // The release a native runner makes up when the system takes the mouse capture.
+  void release_elsewhere(toolkit::PointerButton button = toolkit::PointerButton::Primary);
   // A press and release of `key` with `modifiers` held for it; the modifiers held before
   // (see set_modifiers) are held again afterwards.
   // A press and its release.

@@ -146,12 +146,14 @@ void release_button(HWND window, PointerButton button, LPARAM lparam, InputTrack
 }
 
 // Buttons the window no longer hears about: the capture went elsewhere (a system move or resize
-// took it), so their releases will not come.
+// took it), so their releases will not come. The ones made up here say so: they end the press
+// without a click, since the button came up wherever the system's loop ended, not here.
 void release_all_buttons(InputTracker& tracker, std::vector<InputEvent>& events) {
   for (const PointerButton button :
        {PointerButton::Primary, PointerButton::Secondary, PointerButton::Middle}) {
     if ((tracker.buttons_down & button_bit(button)) != 0) {
-      events.push_back(toolkit::PointerButtonEvent{button, false});
+      events.push_back(toolkit::PointerButtonEvent{
+          .button = button, .pressed = false, .released_elsewhere = true});
     }
   }
   tracker.buttons_down = 0;

@@ -26,15 +26,19 @@ void shortcuts(App& app, toolkit::Context& context) {
   }
 }
 
-void resize_band(toolkit::Context& context) {
+// The band's zone under the pointer; none while the window reports that it is maximised.
+std::optional<ResizeZone> band_zone(const toolkit::Context& context) {
   if (context.maximized().value_or(false)) {
-    return;
+    return std::nullopt;
   }
   const std::optional<toolkit::Vec2> pointer = context.pointer_position();
   if (!pointer) {
-    return;
+    return std::nullopt;
   }
-  const std::optional<ResizeZone> zone = resize_zone(context.screen_rect(), *pointer);
+  return resize_zone(context.screen_rect(), *pointer);
+}
+
+void resize_band(toolkit::Context& context, const std::optional<ResizeZone>& zone) {
   if (!zone) {
     return;
   }
@@ -48,6 +52,13 @@ void resize_band(toolkit::Context& context) {
 
 void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
   shortcuts(app, context);
+  // The title-bar buttons reach into the top band: a press that starts a resize is taken from
+  // the widgets before any is drawn, so none of them sees it go down or, once the system's
+  // resize ends, come up.
+  const std::optional<ResizeZone> zone = band_zone(context);
+  if (zone && context.primary_pressed()) {
+    context.claim_primary_press();
+  }
   const toolkit::Visuals& visuals = context.style()->visuals;
   toolkit::top_panel(root, "titlebar",
                      {.default_height = TITLE_BAR_HEIGHT,
@@ -70,7 +81,7 @@ void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
     // Set after the footer was drawn: it shows from the next frame.
     context.request_repaint();
   }
-  resize_band(context);
+  resize_band(context, zone);
 }
 
 void central_column_ui(App& /*app*/, toolkit::Ui& /*ui*/) {}

@@ -91,6 +91,104 @@ TEST_F(ContextTest, ModifiersOfAPressHoldForItsFrame) {
   EXPECT_FALSE(ctrl_after);
 }
 
+// How a press over a button and its release reach the context.
+enum class PressKind : std::uint8_t {
+  Ordinary,
+  // The interface claims the press before the button is drawn.
+  Claimed,
+  // The runner makes the release up: the system took the capture.
+  ReleasedElsewhere,
+};
+
+struct PressCase {
+  const char* name;
+  PressKind kind;
+  // Frames in which the button reports itself held: the press and the one after it.
+  int held_frames;
+  int clicks;
+
+  friend void PrintTo(const PressCase& press, std::ostream* out) { *out << press.name; }
+};
+
+class PressTest : public ContextTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressTest, OnlyAnOrdinaryPressAndReleaseClicks) {
+  const PressCase& param = GetParam();
+  bool claim = param.kind == PressKind::Claimed;
+  bool claimer_saw_press = false;
+  int held_frames = 0;
+  int clicks = 0;
+  Rect rect{};
+  const auto body = [&](Ui& ui) {
+    if (claim && ui.ctx().primary_pressed()) {
+      ui.ctx().claim_primary_press();
+      claimer_saw_press = ui.ctx().primary_pressed();
+    }
+    const Response response = add(ui, Button{.caption = "target", .min_size = {100.0f, 40.0f}});
+    rect = response.rect;
+    held_frames += response.pressed_down ? 1 : 0;
+    clicks += response.clicked ? 1 : 0;
+  };
+  frame(body);
+  runner.move_pointer(rect.center());
+  runner.press();
+  frame(body);
+  runner.move_pointer(rect.center() + Vec2{5.0f, 0.0f});
+  frame(body);
+  if (param.kind == PressKind::ReleasedElsewhere) {
+    runner.release_elsewhere();
+  } else {
+    runner.release();
+  }
+  frame(body);
+  frame(body);
+  EXPECT_EQ(held_frames, param.held_frames);
+  EXPECT_EQ(clicks, param.clicks);
+  EXPECT_EQ(claimer_saw_press, param.kind == PressKind::Claimed) << "the claimer still sees it";
+
+  // Whatever happened to that press, the next one is an ordinary click.
+  claim = false;
+  clicks = 0;
+  runner.advance_time(1.0);
+  click_at(rect.center(), body);
+  EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PressTest,
+    ::testing::Values(
+        PressCase{.name = "Ordinary", .kind = PressKind::Ordinary, .held_frames = 2, .clicks = 1},
+        PressCase{.name = "Claimed", .kind = PressKind::Claimed, .held_frames = 0, .clicks = 0},
+        PressCase{.name = "ReleasedElsewhere",
+                  .kind = PressKind::ReleasedElsewhere,
+                  .held_frames = 2,
+                  .clicks = 0}),
+    voran::testing::CaseName{});
+
+TEST_F(ContextTest, AClaimedPressIsNoHalfOfADoubleClick) {
+  bool claim = false;
+  int double_clicks = 0;
+  Rect rect{};
+  const auto body = [&](Ui& ui) {
+    if (claim && ui.ctx().primary_pressed()) {
+      ui.ctx().claim_primary_press();
+    }
+    const Response area = ui.allocate_response({100.0f, 40.0f}, Sense::click_and_drag());
+    rect = area.rect;
+    double_clicks += area.double_clicked ? 1 : 0;
+  };
+  frame(body);
+  for (const bool first_claimed : {true, false}) {
+    runner.advance_time(1.0);
+    claim = first_claimed;
+    click_at(rect.center(), body);
+    claim = false;
+    click_at(rect.center(), body);
+  }
+  // Only the second pair, two ordinary presses, is a double-click.
+  EXPECT_EQ(double_clicks, 1);
+}
+
 platform::Duration seconds(std::uint64_t whole) {
   return {whole, 0};
 }
