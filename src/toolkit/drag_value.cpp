@@ -35,7 +35,7 @@ Response add(Ui& ui, const DragValue& drag) {
   const Vec2 size{std::max(galley.size.x + 2.0f * padding.x, style.spacing.interact_size.x),
                   std::max(galley.size.y + 2.0f * padding.y, style.spacing.interact_size.y)};
   const Rect rect = ui.allocate_space(size);
-  const WidgetId id = ui.next_auto_id();
+  const WidgetId id = widget_id(ui, drag.id);
 
   ImGuiContext& g = *GImGui;
   ImGuiWindow* window = ui.window();
@@ -81,17 +81,24 @@ Response add(Ui& ui, const DragValue& drag) {
                     .changed = changed};
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   ui.painter().rect_stroke(rect, visuals.corner_radius, visuals.bg_stroke);
-  response.record_index = record_widget(ui, {.type = WidgetType::DragValue,
-                                             .text = shown,
-                                             .shown_text = decimal(*drag.value),
-                                             .rect = rect,
-                                             .enabled = response.enabled,
-                                             .hovered = hovered,
-                                             .pressed = active,
-                                             .text_color = visuals.fg_stroke.color,
-                                             .font = font,
-                                             .frame_stroke = visuals.bg_stroke,
-                                             .fill = visuals.bg_fill});
+  if (!ui.ctx().recording()) {
+    return response;
+  }
+  response.record_index = record_widget(ui,
+                                        {.type = WidgetType::DragValue,
+                                         .id = response.id,
+                                         .interactive = response.interactive,
+                                         .text = shown,
+                                         .shown_text = decimal(*drag.value),
+                                         .rect = rect,
+                                         .enabled = response.enabled,
+                                         .hovered = hovered,
+                                         .pressed = active,
+                                         .text_color = visuals.fg_stroke.color,
+                                         .font = font,
+                                         .frame_stroke = visuals.bg_stroke,
+                                         .fill = visuals.bg_fill},
+                                        drag.id);
   return response;
 }
 

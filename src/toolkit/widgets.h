@@ -20,8 +20,13 @@ enum class TextWrap : std::uint8_t {
   Extend,
 };
 
+// Every widget may name itself with an id source (`id`), unique among the widgets of its id
+// scope: its id then stays the same wherever it is placed and whatever its text says. Widgets
+// that sense clicks or drags should have one; the frame record names them by it.
+
 struct Label {
   RichText text{};
+  std::string_view id{};
   // None: wrap in top-down regions, extend in rows.
   std::optional<TextWrap> wrap{};
   // None: the style's interaction setting.
@@ -40,11 +45,15 @@ inline Response label(Ui& ui, RichText text) {
 struct MultiRunLabel {
   std::vector<TextRun> runs{};
   std::optional<TextWrap> wrap{};
+  std::string_view id{};
+  // A cut line shows its full text on hover.
+  bool hover_full_text = true;
 };
 Response add(Ui& ui, const MultiRunLabel& label);
 
 struct Button {
   RichText caption{};
+  std::string_view id{};
   bool frame = true;
   std::optional<Color32> fill{};
   std::optional<Stroke> stroke{};
@@ -59,6 +68,7 @@ Response add(Ui& ui, const Button& button);
 struct Checkbox {
   bool* checked = nullptr;
   RichText text{};
+  std::string_view id{};
 };
 Response add(Ui& ui, const Checkbox& checkbox);
 
@@ -69,10 +79,15 @@ struct DragValue {
   double speed = 1.0;
   std::uint64_t min = 0;
   std::uint64_t max = UINT64_MAX;
+  std::string_view id{};
 };
 Response add(Ui& ui, const DragValue& drag);
 
-// Writes a record of the widget when the context keeps one; returns its index or -1.
-int record_widget(Ui& ui, WidgetRecord record);
+// The widget's id: from its id source in the region's scope, else by its place.
+WidgetId widget_id(Ui& ui, std::string_view id_source);
+
+// Writes a record of the widget when the context keeps one, named by `id_source`; returns its
+// index or -1. An interactive widget whose id was already drawn in this frame is noted.
+int record_widget(Ui& ui, WidgetRecord record, std::string_view id_source = {});
 
 }  // namespace voran::toolkit

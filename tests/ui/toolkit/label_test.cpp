@@ -34,9 +34,8 @@ TEST_F(LabelTest, WrapsAtTheRegionWidthInTopDownRegions) {
   in_column(width, [&](Ui& column) {
     label(column, RichText{LONG_TEXT});
     galley = layout_text(
-        column.ctx(),
-        {.runs = {{std::string{LONG_TEXT}, text_style_font(column.style(), TextStyle::Body), {}}},
-         .wrap_width = width});
+        column.ctx(), {.runs = {{LONG_TEXT, text_style_font(column.style(), TextStyle::Body), {}}},
+                       .wrap_width = width});
   });
   const auto shown = find(LONG_TEXT);
   ASSERT_TRUE(shown);
@@ -47,7 +46,8 @@ TEST_F(LabelTest, WrapsAtTheRegionWidthInTopDownRegions) {
   for (const PlacedText& row : galley.pieces) {
     EXPECT_LE(row.extent.x, width) << row.text;
     EXPECT_FALSE(row.text.starts_with(' ') || row.text.ends_with(' ')) << row.text;
-    joined += (joined.empty() ? "" : " ") + row.text;
+    joined += joined.empty() ? "" : " ";
+    joined += row.text;
   }
   EXPECT_EQ(joined, LONG_TEXT);
   EXPECT_EQ(shown->shown_text.size() + galley.pieces.size() - 1, LONG_TEXT.size());

@@ -79,16 +79,15 @@ TEST_F(ScrollAreaTest, PressingTheBarsEndScrollsToTheEnd) {
   EXPECT_NEAR(row_rect(rows - 1).max.y, 100.0f, 1.0f);
 }
 
-TEST_F(ScrollAreaTest, ShortContentShrinksTheAreaAfterTheSettlingFrame) {
+TEST_F(ScrollAreaTest, ShortContentShrinksTheAreaInTheSameFrame) {
   rows = 3;
-  show();
-  EXPECT_TRUE(runner.last_output().repaint_after.has_value());
   show();
   const float content = 3.0f * 12.5f + 2.0f * 4.0f;
   EXPECT_NEAR(marker_top(), content + 4.0f, EPSILON);
+  EXPECT_FALSE(runner.last_output().repaint_after.has_value()) << "no settling frame is needed";
+  rows = 5;
   show();
-  EXPECT_FALSE(runner.last_output().repaint_after.has_value());
-  EXPECT_NEAR(marker_top(), content + 4.0f, EPSILON);
+  EXPECT_NEAR(marker_top(), 5.0f * 12.5f + 4.0f * 4.0f + 4.0f, EPSILON) << "nor when it grows";
 }
 
 TEST_F(ScrollAreaTest, LittleRoomLeftStillGivesTheMinimumScrolledHeight) {
