@@ -25,6 +25,8 @@ enum class WidgetType : std::uint8_t {
   Tooltip,
   // A rectangle that senses the pointer and is drawn by its owner (a drag area, a scroll bar).
   Area,
+  // A scroll area: its rectangle and its content's size.
+  ScrollArea,
 };
 
 struct WidgetRecord {
@@ -49,6 +51,8 @@ struct WidgetRecord {
   Color32 fill{};
   // The hover text attached to the widget, shown or not.
   std::string hover_text{};
+  // A scroll area's content, margins included.
+  Vec2 content_size{};
 };
 
 enum class ShapeType : std::uint8_t { FilledRect, RectStroke, Line, Text };

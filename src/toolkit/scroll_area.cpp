@@ -5,6 +5,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "toolkit/widgets.h"
+
 namespace voran::toolkit {
 
 namespace {
@@ -128,6 +130,7 @@ Vec2 outer_size(const ScrollFrame& frame, Vec2 content, float bar) {
 
 std::optional<Ui> begin_scroll_area(Ui& ui, const ScrollArea& area, ScrollFrame& frame) {
   frame.id = ui.make_persistent_id(area.id_source);
+  frame.id_source = area.id_source;
   frame.style = ui.style_ref();
   frame.background = ui.background();
   frame.margin = area.content_margin.value_or(ui.style().spacing.scroll_content_margin);
@@ -201,6 +204,11 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame) {
     // parent never has the pointer over the bar.
     draw_fades(content, frame, child);
     draw_bar(content, frame, child);
+    record_widget(ui, {.type = WidgetType::ScrollArea,
+                       .id = frame.id,
+                       .id_path = ui.id_path(frame.id_source),
+                       .rect = frame.outer,
+                       .content_size = content_size});
   }
   ImGui::EndChild();
   ui.allocate_space(frame.outer.size());

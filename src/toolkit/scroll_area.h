@@ -33,6 +33,7 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame);
 
 struct ScrollFrame {
   unsigned id = 0;
+  std::string_view id_source{};
   // The largest the area may be in this frame, then what it takes.
   Rect full{};
   Rect outer{};

@@ -299,9 +299,9 @@ IdScope::IdScope(Ui& ui, std::string_view source)
   }
 }
 
-IdScope::IdScope(Ui& ui, const void* identity)
+IdScope::IdScope(Ui& ui, ObjectIdentity identity)
     : ui_(ui), saved_id_(ui.id_), saved_path_length_(ui.path_.size()) {
-  ui.id_ = ImHashData(&identity, sizeof identity, ui.id_);
+  ui.id_ = ImHashData(&identity.address, sizeof identity.address, ui.id_);
 }
 
 IdScope::~IdScope() {

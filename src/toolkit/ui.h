@@ -180,11 +180,16 @@ class Ui {
 
 // Widgets added to `ui` while the scope lives take their ids within `source` (a text, or the
 // identity of what a row shows), so the same id sources can be used again in another scope.
+// The location of an object, as the source of an id scope.
+struct ObjectIdentity {
+  const void* address = nullptr;
+};
+
 class IdScope {
  public:
   IdScope(Ui& ui, std::string_view source);
-  // `identity` names the scope by an object's location; it adds nothing to the readable names.
-  IdScope(Ui& ui, const void* identity);
+  // A scope named by an object's location; it adds nothing to the readable names.
+  IdScope(Ui& ui, ObjectIdentity identity);
   ~IdScope();
   IdScope(const IdScope&) = delete;
   IdScope& operator=(const IdScope&) = delete;
