@@ -98,10 +98,13 @@ void Painter::galley(Vec2 origin, const Galley& galley) const {
     list_->AddText(piece.font, piece.size, im(origin + piece.position),
                    to_imgui(faded(piece.color)), piece.text.data(),
                    piece.text.data() + piece.text.size());
-    record({.type = ShapeType::Text,
-            .rect = Rect::from_min_size(origin + piece.position, piece.extent),
-            .color = faded(piece.color),
-            .text = std::string{piece.text}});
+    if (record_ != nullptr) {
+      // Only tests record; the product never copies a text here.
+      record({.type = ShapeType::Text,
+              .rect = Rect::from_min_size(origin + piece.position, piece.extent),
+              .color = faded(piece.color),
+              .text = std::string{piece.text}});
+    }
   }
 }
 

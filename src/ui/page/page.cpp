@@ -71,6 +71,10 @@ void hidden_inserted_note(const generator::GeneratedSecret& result, toolkit::Ui&
 
 }  // namespace
 
+float page_view_height(float available_height, float pixels_per_point) {
+  return std::floor(available_height * pixels_per_point) / pixels_per_point;
+}
+
 void central_column_ui(App& app, toolkit::Ui& ui) {
   const float w = std::min(ui.available_width(), PAGE_MAX_WIDTH);
   ui.vertical_centered([&](toolkit::Ui& centred) { column_ui(w, app, centred); });
@@ -83,8 +87,7 @@ void column_ui(const float& w, App& app, toolkit::Ui& ui) {
 }
 
 void main_scroll_ui(App& app, toolkit::Ui& ui) {
-  const float ppp = ui.ctx().pixels_per_point();
-  float h = std::floor(ui.available_height() * ppp) / ppp;
+  float h = page_view_height(ui.available_height(), ui.ctx().pixels_per_point());
   toolkit::ScrollArea area{.id_source = PAGE_SCROLL_ID,
                            .max_size = {toolkit::UNBOUNDED, h},
                            .min_scrolled_size = {MIN_SCROLLED_SIZE, MIN_SCROLLED_SIZE},

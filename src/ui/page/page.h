@@ -12,6 +12,9 @@ namespace voran::ui {
 inline constexpr float PAGE_MAX_WIDTH = 580.0f;
 inline constexpr std::string_view PAGE_SCROLL_ID = "main";
 
+// The height of "main": what is available, floored to whole device pixels.
+float page_view_height(float available_height, float pixels_per_point);
+
 // The content of the central panel.
 void central_column_ui(App& app, toolkit::Ui& ui);
 // The column of width `w`.
