@@ -10,10 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "generator/token.h"
+#include "toolkit/widgets.h"
 #include "ui/actions.h"
 #include "ui/app_frame_test.h"
 #include "ui/page/meters.h"
 #include "ui/page/result_controls.h"
+#include "ui/style/font_roles.h"
 #include "ui/style/palette.h"
 #include "ui/texts.h"
 
@@ -417,6 +419,30 @@ TEST_F(PageTest, TheTaglineIsInTheAccentOfTheTheme) {
     EXPECT_EQ(tagline.text_color, palette(dark).accent);
     EXPECT_EQ(tagline.font.size, 10.0f);
     EXPECT_NEAR(tagline.rect.center().x, main_area().rect.center().x - 4.0f, 0.5f) << "centred";
+  }
+}
+
+TEST_F(PageTest, EveryFontThePageDrawsIsBakedFromTheStart) {
+  // The secret's 13 points of `field` among them: a font baked late rebuilds the atlas.
+  // The body text style is the toolkit's proportional family.
+  const toolkit::FontId fonts[] = {{9.5f, family(FAMILY_FIELD)},
+                                   {10.0f, family(FAMILY_FIELD)},
+                                   {12.0f, family(FAMILY_FIELD)},
+                                   {13.0f, family(FAMILY_FIELD)},
+                                   {10.5f, family(FAMILY_BUTTON)},
+                                   {11.0f, family(FAMILY_BUTTON)},
+                                   {11.5f, family(FAMILY_BUTTON)},
+                                   {10.0f, toolkit::FontFamily::proportional()},
+                                   {10.5f, toolkit::FontFamily::proportional()},
+                                   {11.0f, toolkit::FontFamily::proportional()},
+                                   {11.5f, toolkit::FontFamily::proportional()}};
+  for (const toolkit::FontId& font : fonts) {
+    const toolkit::FrameOutput& drawn = runner.frame_with([&](toolkit::Ui& ui) {
+      toolkit::label(ui, toolkit::RichText{"x"}.with_size(font.size).with_family(font.family));
+    });
+    EXPECT_FALSE(drawn.repaint_after.has_value()) << font.family.name << " " << font.size;
+    EXPECT_FALSE(runner.frame_with([](toolkit::Ui&) {}).font_texture_changed)
+        << font.family.name << " " << font.size;
   }
 }
 
