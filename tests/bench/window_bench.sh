@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measurements of VORAN.exe under Wine, by hand (CTest does not run this):
-#   - frames drawn in 5 idle seconds once start-up has settled (goal: 0),
+#   - frames drawn in 5 idle seconds once start-up has settled, and once the value is masked and
+#     the mask has settled (goal: 0 each),
 #   - time from process start to the first frame, beside bare_window.exe (goal: at most 1.5×),
 #   - peak memory of each, and the size of VORAN.exe (goal: at most 4 MB).
 # Frames are counted from Wine's trace of glClear, which each drawn frame calls once, so the
@@ -14,7 +15,8 @@ build=${1:-build/win64}
 voran=$build/VORAN.exe
 bare=$build/tests/bin/bare_window.exe
 helper=$build/tests/bin/window_helper.exe
-for file in "$voran" "$bare" "$helper"; do
+probe=$build/tests/bin/voran_layout_probe.exe
+for file in "$voran" "$bare" "$helper" "$probe"; do
   [[ -f $file ]] || { echo "bench: $file is missing; build $build first"; exit 1; }
 done
 export VORAN_WINE_SHIM_DIR=$build/wine-shim
@@ -109,23 +111,40 @@ for _ in $(seq 200); do
   xdotool search --onlyvisible --name 'tamsik prod' >/dev/null 2>&1 && break
   sleep 0.1
 done
-# Settled: no frame for two seconds (at most 30 s).
-previous=-1
-for _ in $(seq 30); do
-  now=$(frames_in "$work/idle.trace")
-  ((now == previous)) && break
-  previous=$now
-  sleep 2
-done
-start_frames=$(frames_in "$work/idle.trace")
-voran_pid=$(pgrep -n -f 'VORAN\.exe')
-cpu_before=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
-sleep 5
-idle_frames=$(($(frames_in "$work/idle.trace") - start_frames))
-cpu_after=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
-echo "frames drawn until settled: $start_frames"
-echo "frames drawn in 5 idle seconds: $idle_frames (goal 0)"
-echo "CPU time in those 5 s: $(((cpu_after - cpu_before) * 1000 / $(getconf CLK_TCK))) ms"
+# idle_frames WHAT: waits until no frame came for two seconds (at most 30 s), then counts the
+# frames and the CPU time of the next 5 seconds.
+idle_frames() {
+  local previous=-1 now start_frames cpu_before cpu_after voran_pid
+  for _ in $(seq 30); do
+    now=$(frames_in "$work/idle.trace")
+    ((now == previous)) && break
+    previous=$now
+    sleep 2
+  done
+  start_frames=$(frames_in "$work/idle.trace")
+  voran_pid=$(pgrep -n -f 'VORAN\.exe')
+  cpu_before=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
+  sleep 5
+  cpu_after=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
+  echo "$1: frames drawn until settled: $start_frames"
+  echo "$1: frames drawn in 5 idle seconds: $(($(frames_in "$work/idle.trace") - start_frames)) (goal 0)"
+  echo "$1: CPU time in those 5 s: $(((cpu_after - cpu_before) * 1000 / $(getconf CLK_TCK))) ms"
+}
+idle_frames "start-up"
+
+# The same once the value is masked and the mask has settled: "hide" is where the probe says.
+window=$(xdotool search --onlyvisible --name 'tamsik prod' | head -1)
+read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF }
+  /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+read -r hide_x hide_y < <(wine "$probe" 2>>"$work/wine.log" | tr -d '\r' |
+  awk '$1 == "show_hide" { print $2, $3 }')
+xdotool mousemove --sync $((left + hide_x)) $((top + hide_y)) mousedown 1
+sleep 0.15
+xdotool mouseup 1
+sleep 0.2
+# The pointer leaves the window, so no hover is left to draw.
+xdotool mousemove --sync 0 0
+idle_frames "masked"
 helper close VORAN >/dev/null
 wait "$pid" 2>/dev/null
 pid=
