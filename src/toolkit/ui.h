@@ -178,13 +178,13 @@ class Ui {
   Color32 background_;
 };
 
-// Widgets added to `ui` while the scope lives take their ids within `source` (a text, or the
-// identity of what a row shows), so the same id sources can be used again in another scope.
 // The location of an object, as the source of an id scope.
 struct ObjectIdentity {
   const void* address = nullptr;
 };
 
+// Widgets added to `ui` while the scope lives take their ids within `source` (a text, or the
+// identity of what a row shows), so the same id sources can be used again in another scope.
 class IdScope {
  public:
   IdScope(Ui& ui, std::string_view source);
