@@ -35,6 +35,9 @@ struct Label {
   // A cut line shows its full text on hover; off for callers that attach a hover text of their
   // own.
   bool hover_full_text = true;
+  // Exactly this box, which senses the pointer and wraps or cuts the text at its width; the text
+  // sits at its left edge, centred vertically.
+  std::optional<Vec2> exact_size{};
 };
 Response add(Ui& ui, const Label& label);
 inline Response label(Ui& ui, RichText text) {
@@ -48,6 +51,8 @@ struct MultiRunLabel {
   std::string_view id{};
   // A cut line shows its full text on hover.
   bool hover_full_text = true;
+  // As for Label.
+  std::optional<Vec2> exact_size{};
 };
 Response add(Ui& ui, const MultiRunLabel& label);
 
