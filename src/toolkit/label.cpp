@@ -64,6 +64,16 @@ Response place_galley(Ui& ui, const Galley& galley, const std::vector<TextRun>& 
 
 }  // namespace
 
+bool box_hidden(const Ui& ui, Vec2 size) {
+  if (ui.layout().main_wrap) {
+    return false;
+  }
+  const Rect box = ui.peek_rect(size);
+  const Rect clip = ui.painter().clip_rect();
+  return box.max.y < clip.min.y || box.min.y > clip.max.y || box.max.x < clip.min.x ||
+         box.min.x > clip.max.x;
+}
+
 WidgetId widget_id(Ui& ui, std::string_view id_source) {
   return id_source.empty() ? ui.next_auto_id() : ui.make_persistent_id(id_source);
 }
@@ -100,7 +110,9 @@ Response add(Ui& ui, const Label& label) {
   const Color32 color = resolve_color(label.text, style.visuals, text_color(style.visuals));
   LayoutJob job{.runs = {{label.text.text, font, color}}};
   apply_wrap(job, ui, wrap_of(ui, label.wrap), label.exact_size);
-  const Galley galley = layout_text(ui.ctx(), job);
+  const Galley galley = (label.exact_size && box_hidden(ui, *label.exact_size))
+                            ? Galley{}
+                            : layout_text(ui.ctx(), job);
   return place_galley(ui, galley, job.runs, label.sense, label.id,
                       {.type = WidgetType::Label, .text_color = color, .font = font},
                       label.hover_full_text, label.exact_size);
@@ -109,7 +121,9 @@ Response add(Ui& ui, const Label& label) {
 Response add(Ui& ui, const MultiRunLabel& label) {
   LayoutJob job{.runs = label.runs};
   apply_wrap(job, ui, label.wrap.value_or(TextWrap::Extend), label.exact_size);
-  const Galley galley = layout_text(ui.ctx(), job);
+  const Galley galley = (label.exact_size && box_hidden(ui, *label.exact_size))
+                            ? Galley{}
+                            : layout_text(ui.ctx(), job);
   WidgetRecord record{.type = WidgetType::Label};
   if (!label.runs.empty()) {
     record.text_color = label.runs.front().color;

@@ -88,6 +88,11 @@ struct DragValue {
 };
 Response add(Ui& ui, const DragValue& drag);
 
+// A box of `size` placed next would lie outside the clip rectangle, so nothing of it shows and
+// its text need not be laid out: a long list of rows in a scroll area measures only the rows in
+// view. A wrapping row may still move the box, so there it is never judged hidden.
+bool box_hidden(const Ui& ui, Vec2 size);
+
 // The widget's id: from its id source in the region's scope, else by its place.
 WidgetId widget_id(Ui& ui, std::string_view id_source);
 

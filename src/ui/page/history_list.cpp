@@ -1,6 +1,7 @@
 #include "ui/page/history_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -18,6 +19,21 @@ namespace voran::ui {
 namespace {
 
 constexpr std::string_view KIND_GAP = "  ";
+
+// Each shade character takes three bytes in UTF-8.
+constexpr std::size_t SHADE_BYTES = 3;
+// Every mask is the start of the longest one.
+constexpr auto LONGEST_MASK = [] {
+  std::array<char, HISTORY_MASK_MAX_LENGTH * SHADE_BYTES> mask{};
+  for (std::size_t k = 0; k < HISTORY_MASK_MAX_LENGTH; ++k) {
+    const std::string_view shade =
+        texts::HISTORY_MASK_SHADES[k % std::size(texts::HISTORY_MASK_SHADES)];
+    for (std::size_t byte = 0; byte < SHADE_BYTES; ++byte) {
+      mask[k * SHADE_BYTES + byte] = shade[byte];
+    }
+  }
+  return mask;
+}();
 
 // The content of "history". It owns the saved style until it runs; discarded unrun, it gives
 // the style up.
@@ -128,13 +144,9 @@ void history_entry_contents_ui(const App& app, const generator::GeneratedSecret&
   const float w =
       std::max(row.available_width() - HISTORY_COPY_WIDTH - row.style().spacing.item_spacing.x,
                HISTORY_MIN_BOX_WIDTH);
-  // The mask holds no secret; the value itself is only borrowed, never copied.
-  std::string mask;
-  std::string_view value = result.text.view();
-  if (app.value_hidden) {
-    mask = history_mask(result.visible_length);
-    value = mask;
-  }
+  // The value is only borrowed, never copied; the mask holds no secret.
+  const std::string_view value =
+      app.value_hidden ? history_mask(result.visible_length) : result.text.view();
   std::string kind{kind_name(result.kind)};
   kind += KIND_GAP;
   const toolkit::Visuals& visuals = row.visuals();
@@ -181,16 +193,10 @@ float history_max_height(float view_bottom, float cursor_y, float spacing_y) {
   return std::min(h, HISTORY_MAX_HEIGHT);
 }
 
-std::string history_mask(std::uint64_t visible_length) {
+std::string_view history_mask(std::uint64_t visible_length) {
   const std::uint64_t n =
       visible_length == 0 ? 1 : std::min(visible_length, HISTORY_MASK_MAX_LENGTH);
-  constexpr std::size_t cycle = std::size(texts::HISTORY_MASK_SHADES);
-  std::string mask;
-  mask.reserve(n * texts::HISTORY_MASK_SHADES[0].size());
-  for (std::uint64_t k = 0; k < n; ++k) {
-    mask += texts::HISTORY_MASK_SHADES[k % cycle];
-  }
-  return mask;
+  return std::string_view{LONGEST_MASK.data(), n * SHADE_BYTES};
 }
 
 std::string entry_summary(const generator::GeneratedSecret& result) {

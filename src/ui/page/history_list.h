@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "generator/shared_secret.h"
@@ -66,8 +67,8 @@ void release_history_action(HistoryAction& action);
 float history_max_height(float view_bottom, float cursor_y, float spacing_y);
 
 // The shade characters of a masked row: one for an empty value, else one per visible character
-// up to 48, in the cycle ▓▒░.
-std::string history_mask(std::uint64_t visible_length);
+// up to 48, in the cycle ▓▒░. A view of a text that lives for the whole run.
+std::string_view history_mask(std::uint64_t visible_length);
 
 // Kind · length · entropy, and the hidden part when there is one, in the current language.
 std::string entry_summary(const generator::GeneratedSecret& result);
