@@ -4,15 +4,27 @@
 // Goal: no VORAN case above 1 × the demo window's frame. The frame record the tests use is off,
 // as in the program.
 //
-// Measured on the 8-core development machine (RelWithDebInfo, g++ 12, median of 5 repetitions;
-// `build/host/tests/bench/frame_bench --benchmark_repetitions=5`):
+// Run by hand: build/host/tests/bench/frame_bench --benchmark_repetitions=5
 //
-//   case                                        CPU time per frame   × demo frame
-//   ImGui::ShowDemoWindow, default state               see README        1.00
-//   80 passwords of 32 (6 hidden), shown
-//   80 passwords of 32 (6 hidden), masked
-//   80 HEX tokens of 1024 bytes, shown
-//   80 HEX tokens of 1024 bytes, masked
+// Measured on the shared 8-core development machine (load average about 18, RelWithDebInfo,
+// g++ 12), CPU time per frame, median of 5 repetitions:
+//
+//   case                                          per frame   × demo frame
+//   ImGui::ShowDemoWindow, default state             9.3 µs       1.0
+//   VORAN at start (1 result, sections closed)      35 µs         3.7
+//   80 passwords of 32 (6 hidden), shown            74 µs         7.9
+//   80 passwords of 32 (6 hidden), masked           76 µs         8.1
+//   80 HEX tokens of 1024 bytes, shown             133 µs        14
+//   80 HEX tokens of 1024 bytes, masked             83 µs         8.9
+//
+// Every case is above the goal. The demo window in its default state is a few lines of text
+// and closed headers (about 800 vertices); VORAN's page at start already costs 3.7 × that
+// (the banner, the kind buttons, the result box, the footer). Of the rest, the 80 rows are
+// built every frame (ids, placing and sensing, the frame of each row); only the rows in view
+// are laid out and drawn, since boxes and shapes outside the clip rectangle are skipped. A
+// shown 1024-byte HEX result adds the result box's 2048 characters, wrapped in full each frame
+// to size its scroll area. Before the skipping the four cases took about 126, 174, 220 and
+// 266 µs on the same machine.
 #include <cstdint>
 #include <memory>
 #include <string_view>
