@@ -8,7 +8,10 @@ Response add(Ui& ui, const Button& button) {
   const Style& style = ui.style();
   const FontId font =
       resolve_font(button.caption, style, button.small ? TextStyle::Small : TextStyle::Button);
-  Galley galley = layout_text(ui.ctx(), {.runs = {{button.caption.text, font, {}}}});
+  // A button of a given size needs its caption's size only to draw it.
+  const bool hidden = button.exact_size && box_hidden(ui, *button.exact_size);
+  Galley galley =
+      hidden ? Galley{} : layout_text(ui.ctx(), {.runs = {{button.caption.text, font, {}}}});
   const Vec2 padding = style.spacing.button_padding;
   Vec2 size = galley.size + padding * 2.0f;
   if (!button.small) {

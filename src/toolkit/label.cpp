@@ -14,11 +14,12 @@ TextWrap wrap_of(const Ui& ui, std::optional<TextWrap> wrap) {
   return ui.layout().is_horizontal() ? TextWrap::Extend : TextWrap::Wrap;
 }
 
-void apply_wrap(LayoutJob& job, const Ui& ui, TextWrap wrap) {
+void apply_wrap(LayoutJob& job, const Ui& ui, TextWrap wrap, std::optional<Vec2> exact_size) {
+  const float width = exact_size ? exact_size->x : ui.available_width();
   if (wrap == TextWrap::Wrap) {
-    job.wrap_width = ui.available_width();
+    job.wrap_width = width;
   } else if (wrap == TextWrap::Truncate) {
-    job.wrap_width = ui.available_width();
+    job.wrap_width = width;
     job.elide = true;
   }
 }
@@ -33,10 +34,11 @@ std::string joined(const std::vector<TextRun>& runs) {
 
 // Places the laid-out text; a cut one shows its runs whole, wrapped, in the tooltip.
 Response place_galley(Ui& ui, const Galley& galley, const std::vector<TextRun>& runs, Sense sense,
-                      std::string_view id_source, WidgetRecord record, bool hover_full_text) {
-  const Rect rect = ui.allocate_space(galley.size);
+                      std::string_view id_source, WidgetRecord record, bool hover_full_text,
+                      std::optional<Vec2> exact_size) {
+  const Rect rect = ui.allocate_space(exact_size.value_or(galley.size));
   Response response = ui.interact(rect, widget_id(ui, id_source), sense);
-  ui.painter().galley(response.rect.min, galley);
+  ui.painter().galley(align_size_within(galley.size, rect, Align::Min, Align::Center).min, galley);
   if (ui.ctx().recording()) {
     record.text = joined(runs);
     record.shown_text = shown_text(galley);
@@ -61,6 +63,16 @@ Response place_galley(Ui& ui, const Galley& galley, const std::vector<TextRun>& 
 }
 
 }  // namespace
+
+bool box_hidden(const Ui& ui, Vec2 size) {
+  if (ui.layout().main_wrap) {
+    return false;
+  }
+  const Rect box = ui.peek_rect(size);
+  const Rect clip = ui.painter().clip_rect();
+  return box.max.y < clip.min.y || box.min.y > clip.max.y || box.max.x < clip.min.x ||
+         box.min.x > clip.max.x;
+}
 
 WidgetId widget_id(Ui& ui, std::string_view id_source) {
   return id_source.empty() ? ui.next_auto_id() : ui.make_persistent_id(id_source);
@@ -97,24 +109,28 @@ Response add(Ui& ui, const Label& label) {
   const FontId font = resolve_font(label.text, style, TextStyle::Body);
   const Color32 color = resolve_color(label.text, style.visuals, text_color(style.visuals));
   LayoutJob job{.runs = {{label.text.text, font, color}}};
-  apply_wrap(job, ui, wrap_of(ui, label.wrap));
-  const Galley galley = layout_text(ui.ctx(), job);
+  apply_wrap(job, ui, wrap_of(ui, label.wrap), label.exact_size);
+  const Galley galley = (label.exact_size && box_hidden(ui, *label.exact_size))
+                            ? Galley{}
+                            : layout_text(ui.ctx(), job);
   return place_galley(ui, galley, job.runs, label.sense, label.id,
                       {.type = WidgetType::Label, .text_color = color, .font = font},
-                      label.hover_full_text);
+                      label.hover_full_text, label.exact_size);
 }
 
 Response add(Ui& ui, const MultiRunLabel& label) {
   LayoutJob job{.runs = label.runs};
-  apply_wrap(job, ui, label.wrap.value_or(TextWrap::Extend));
-  const Galley galley = layout_text(ui.ctx(), job);
+  apply_wrap(job, ui, label.wrap.value_or(TextWrap::Extend), label.exact_size);
+  const Galley galley = (label.exact_size && box_hidden(ui, *label.exact_size))
+                            ? Galley{}
+                            : layout_text(ui.ctx(), job);
   WidgetRecord record{.type = WidgetType::Label};
   if (!label.runs.empty()) {
     record.text_color = label.runs.front().color;
     record.font = label.runs.front().font;
   }
   return place_galley(ui, galley, job.runs, Sense::hover(), label.id, std::move(record),
-                      label.hover_full_text);
+                      label.hover_full_text, label.exact_size);
 }
 
 }  // namespace voran::toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/painter.h"
 
+#include <optional>
 #include <string>
 
 #include <imgui.h>
@@ -35,6 +36,13 @@ class Clip {
   ImDrawList* list_;
 };
 
+// Nothing of `bounds` would show: ImGui clips shapes only when it rasterises them, so a shape
+// outside the clip rectangle is still built vertex by vertex unless it is left out here.
+bool outside(Rect bounds, Rect clip) {
+  return bounds.max.x < clip.min.x || bounds.min.x > clip.max.x || bounds.max.y < clip.min.y ||
+         bounds.min.y > clip.max.y;
+}
+
 // The four corners of a filled rectangle in ImGui's PrimRect order.
 constexpr int RECT_VERTICES = 4;
 constexpr int RECT_INDICES = 6;
@@ -55,6 +63,10 @@ void Painter::rect_filled(Rect rect, CornerRadius radius, Color32 fill) const {
   if (fill.a == 0) {
     return;
   }
+  if (outside(rect, clip_rect_)) {
+    record({.type = ShapeType::FilledRect, .rect = rect, .color = faded(fill)});
+    return;
+  }
   const Clip clip{list_, clip_rect_};
   list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui(faded(fill)), one_radius(radius),
                        corner_flags(radius));
@@ -65,12 +77,14 @@ void Painter::rect_stroke(Rect rect, CornerRadius radius, Stroke stroke) const {
   if (stroke.width <= 0.0f || stroke.color.a == 0) {
     return;
   }
-  const Clip clip{list_, clip_rect_};
-  // The stroke lies inside the rectangle, so neighbours' borders never overlap.
-  const float inset = stroke.width / 2.0f;
-  list_->AddRect(ImVec2{rect.min.x + inset, rect.min.y + inset},
-                 ImVec2{rect.max.x - inset, rect.max.y - inset}, to_imgui(faded(stroke.color)),
-                 one_radius(radius), corner_flags(radius), stroke.width);
+  if (!outside(rect, clip_rect_)) {
+    const Clip clip{list_, clip_rect_};
+    // The stroke lies inside the rectangle, so neighbours' borders never overlap.
+    const float inset = stroke.width / 2.0f;
+    list_->AddRect(ImVec2{rect.min.x + inset, rect.min.y + inset},
+                   ImVec2{rect.max.x - inset, rect.max.y - inset}, to_imgui(faded(stroke.color)),
+                   one_radius(radius), corner_flags(radius), stroke.width);
+  }
   record({.type = ShapeType::RectStroke,
           .rect = rect,
           .color = faded(stroke.color),
@@ -81,8 +95,11 @@ void Painter::line_segment(Vec2 from, Vec2 to, Stroke stroke) const {
   if (stroke.width <= 0.0f || stroke.color.a == 0) {
     return;
   }
-  const Clip clip{list_, clip_rect_};
-  list_->AddLine(im(from), im(to), to_imgui(faded(stroke.color)), stroke.width);
+  const Rect bounds = expand(union_of(Rect{from, from}, Rect{to, to}), Margin::same(stroke.width));
+  if (!outside(bounds, clip_rect_)) {
+    const Clip clip{list_, clip_rect_};
+    list_->AddLine(im(from), im(to), to_imgui(faded(stroke.color)), stroke.width);
+  }
   record({.type = ShapeType::Line,
           .rect = {from, to},
           .color = faded(stroke.color),
@@ -90,21 +107,27 @@ void Painter::line_segment(Vec2 from, Vec2 to, Stroke stroke) const {
 }
 
 void Painter::galley(Vec2 origin, const Galley& galley) const {
-  const Clip clip{list_, clip_rect_};
+  const bool shown = !outside(Rect::from_min_size(origin, galley.size), clip_rect_);
+  std::optional<Clip> clip;
+  if (shown) {
+    clip.emplace(list_, clip_rect_);
+  }
   for (const PlacedText& piece : galley.pieces) {
     if (piece.text.empty()) {
       continue;
     }
-    list_->AddText(piece.font, piece.size, im(origin + piece.position),
-                   to_imgui(faded(piece.color)), piece.text.data(),
-                   piece.text.data() + piece.text.size());
-    if (record_ != nullptr) {
-      // Only tests record; the product never copies a text here.
-      record({.type = ShapeType::Text,
-              .rect = Rect::from_min_size(origin + piece.position, piece.extent),
-              .color = faded(piece.color),
-              .text = std::string{piece.text}});
+    if (shown) {
+      list_->AddText(piece.font, piece.size, im(origin + piece.position),
+                     to_imgui(faded(piece.color)), piece.text.data(),
+                     piece.text.data() + piece.text.size());
     }
+    if (record_ == nullptr) {
+      continue;
+    }
+    record({.type = ShapeType::Text,
+            .rect = Rect::from_min_size(origin + piece.position, piece.extent),
+            .color = faded(piece.color),
+            .text = std::string{piece.text}});
   }
 }
 

@@ -35,6 +35,9 @@ struct Label {
   // A cut line shows its full text on hover; off for callers that attach a hover text of their
   // own.
   bool hover_full_text = true;
+  // Exactly this box, which senses the pointer and wraps or cuts the text at its width; the text
+  // sits at its left edge, centred vertically.
+  std::optional<Vec2> exact_size{};
 };
 Response add(Ui& ui, const Label& label);
 inline Response label(Ui& ui, RichText text) {
@@ -48,6 +51,8 @@ struct MultiRunLabel {
   std::string_view id{};
   // A cut line shows its full text on hover.
   bool hover_full_text = true;
+  // As for Label.
+  std::optional<Vec2> exact_size{};
 };
 Response add(Ui& ui, const MultiRunLabel& label);
 
@@ -82,6 +87,11 @@ struct DragValue {
   std::string_view id{};
 };
 Response add(Ui& ui, const DragValue& drag);
+
+// A box of `size` placed next would lie outside the clip rectangle, so nothing of it shows and
+// its text need not be laid out: a long list of rows in a scroll area measures only the rows in
+// view. A wrapping row may still move the box, so there it is never judged hidden.
+bool box_hidden(const Ui& ui, Vec2 size);
 
 // The widget's id: from its id source in the region's scope, else by its place.
 WidgetId widget_id(Ui& ui, std::string_view id_source);

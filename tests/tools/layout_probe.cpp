@@ -2,9 +2,14 @@
 // VORAN.exe. It runs the real interface headless with the same fonts at 1 pixel per point, brings
 // it into the asked state through the same clicks a user would make, and prints one line per
 // named interactive widget, "ID CX CY W H" (centre and size in window pixels), then
-// "page H" (the height of the page's content).
+// "page H" (the height of the page's content). The history's Copy buttons are numbered in the
+// order they are drawn, "history/copy/0" being the newest row's.
 //   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
 //                      [--kind password|pin|hex|urlsafe|fernet] [--hidden] [--open SECTIONS]
+//                      [--history N]
+// --history N: the history holds N results of the selected kind, the one made at start-up
+// included when it is of that kind; 0 is the state after Clear.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +34,9 @@
 namespace voran {
 namespace {
 
+constexpr std::string_view HISTORY_COPY_ID = "history/copy";
+constexpr std::string_view HISTORY_SECTION = "activity";
+
 struct Options {
   toolkit::Vec2 size{480.0f, 700.0f};
   bool english = true;
@@ -36,6 +44,7 @@ struct Options {
   std::string kind = "password";
   bool hidden = false;
   std::vector<std::string> open{};
+  std::optional<std::size_t> history{};
 };
 
 [[noreturn]] void usage(std::string_view problem) {
@@ -89,6 +98,14 @@ Options parse(int argc, char** argv) {
       options.hidden = true;
     } else if (arg == "--open") {
       options.open = split(value(), ',');
+    } else if (arg == "--history") {
+      const std::string count{value()};
+      char* end = nullptr;
+      const unsigned long n = std::strtoul(count.c_str(), &end, 10);
+      if (count.empty() || *end != '\0' || n > ui::HISTORY_LIMIT) {
+        usage("--history takes 0 to 80");
+      }
+      options.history = n;
     } else {
       usage("unknown option");
     }
@@ -141,6 +158,20 @@ class Probe {
     settle();
   }
 
+  // Ctrl+Enter, as a user presses it.
+  void create() {
+    runner_.key(toolkit::Key::Enter, {.ctrl = true});
+    runner_.frame();
+    settle();
+  }
+
+  const ui::App& app() { return static_cast<ui::VoranApplication&>(runner_.application()).app(); }
+
+  bool section_open(std::string_view id) const {
+    const toolkit::WidgetRecord* header = find(std::string{toolkit::SECTION_ID_PREFIX} += id);
+    return header != nullptr && header->shown_text == "open";
+  }
+
   const toolkit::WidgetRecord* find(std::string_view id) const {
     for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
       if (widget.interactive && widget.id_path == id) {
@@ -151,12 +182,18 @@ class Probe {
   }
 
   void print() const {
+    int copy_buttons = 0;
     for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
       if (!widget.interactive || widget.id_path.empty()) {
         continue;
       }
+      std::string name = widget.id_path;
+      if (name == HISTORY_COPY_ID) {
+        name += '/';
+        name += std::to_string(copy_buttons++);
+      }
       const toolkit::Vec2 centre = widget.rect.center();
-      std::printf("%s %ld %ld %ld %ld\n", widget.id_path.c_str(), std::lround(centre.x),
+      std::printf("%s %ld %ld %ld %ld\n", name.c_str(), std::lround(centre.x),
                   std::lround(centre.y), std::lround(widget.rect.width()),
                   std::lround(widget.rect.height()));
     }
@@ -189,6 +226,29 @@ int main(int argc, char** argv) {
   }
   if (options.kind != "password") {
     probe.click("kind/" + options.kind);
+  }
+  if (options.history) {
+    // Through Clear and Ctrl+Enter, as a user would: Clear needs the section open.
+    const generator::SecretKind kind = probe.app().selected_kind;
+    const auto of_other_kind = [&] {
+      return std::ranges::any_of(
+          probe.app().session_history,
+          [&](const generator::SecretRef& entry) { return entry->kind != kind; });
+    };
+    if (probe.app().session_history.size() > *options.history || of_other_kind()) {
+      const bool was_open = probe.section_open(HISTORY_SECTION);
+      const std::string header = std::string{toolkit::SECTION_ID_PREFIX} += HISTORY_SECTION;
+      if (!was_open) {
+        probe.click(header);
+      }
+      probe.click("history/clear");
+      if (!was_open) {
+        probe.click(header);
+      }
+    }
+    while (probe.app().session_history.size() < *options.history) {
+      probe.create();
+    }
   }
   if (options.hidden) {
     probe.click("show_hide");

@@ -89,6 +89,38 @@ TEST_F(WidgetTest, EnabledRegionPaintsUnfaded) {
   EXPECT_TRUE(drew(output, caption));
 }
 
+// What lies wholly outside the clip rectangle is written down but never built into the draw
+// list; what crosses it is drawn (and clipped by ImGui).
+TEST_F(WidgetTest, ShapesAndSizedWidgetsOutsideTheClipAreNotDrawn) {
+  const Color32 outside = Color32::from_rgb(200, 100, 50);
+  const Color32 crossing = Color32::from_rgb(50, 100, 200);
+  const Color32 caption = Color32::from_rgb(10, 220, 30);
+  const FrameOutput& output = frame([&](Ui& ui) {
+    ui.scope([&](Ui& region) {
+      Painter painter = region.painter();
+      painter.set_clip_rect({{0.0f, 0.0f}, {100.0f, 100.0f}});
+      region.set_painter(painter);
+      region.painter().rect_filled({{150.0f, 10.0f}, {180.0f, 40.0f}}, {}, outside);
+      region.painter().rect_filled({{90.0f, 10.0f}, {120.0f, 40.0f}}, {}, crossing);
+      region.add_space(200.0f);
+      add(region, Button{.caption = RichText{"below"}.with_color(caption),
+                         .exact_size = Vec2{60.0f, 20.0f}});
+      add(region, Label{.text = RichText{"cut away"}.with_color(caption),
+                        .exact_size = Vec2{60.0f, 20.0f}});
+    });
+  });
+  EXPECT_FALSE(drew(output, outside));
+  EXPECT_TRUE(drew(output, crossing));
+  EXPECT_FALSE(drew(output, caption));
+  const auto shapes = runner.record().shapes;
+  EXPECT_EQ(std::ranges::count_if(shapes,
+                                  [&](const ShapeRecord& shape) { return shape.color == outside; }),
+            1);
+  ASSERT_TRUE(find("below") && find("cut away"));
+  EXPECT_FLOAT_EQ(find("cut away")->rect.width(), 60.0f);
+  EXPECT_EQ(find("cut away")->shown_text, "") << "nothing of it was laid out";
+}
+
 // Where the pointer goes down and where it comes up, relative to the button.
 struct ClickCase {
   std::string name;
