@@ -174,9 +174,14 @@ class SecretCopiesTest : public AppFrameTest {
     searching = true;
   }
 
-  // Frames with the pointer resting on the value, then elsewhere.
+  // Frames with the pointer resting on the value, on the newest history row (whose cut line
+  // shows the whole value and the summary in tooltips), then elsewhere.
   void draw_frames() {
     runner.move_pointer({240.0f, 240.0f});
+    for (int i = 0; i < 4; ++i) {
+      frame();
+    }
+    runner.move_pointer(row_label_);
     for (int i = 0; i < 4; ++i) {
       frame();
     }
@@ -185,6 +190,8 @@ class SecretCopiesTest : public AppFrameTest {
     runner.remove_pointer();
     frame();
   }
+
+  toolkit::Vec2 row_label_{};
 
   void make(SecretKind kind, std::uint64_t size) {
     app().selected_kind = kind;
@@ -223,6 +230,9 @@ TEST_P(SecretCopiesShownTest, NoFreedBlockHoldsTheSecret) {
   make(c.kind, c.size);
   app().value_hidden = c.masked;
   settle();
+  click_id("section/activity");
+  settle();
+  row_label_ = by_id("history/value").rect.center();
   search_for_current_result();
   draw_frames();
   // The language and the theme change every text of the frame.
