@@ -2,15 +2,18 @@
 // VORAN.exe. It runs the real interface headless with the same fonts at 1 pixel per point, brings
 // it into the asked state through the same clicks a user would make, and prints one line per
 // named interactive widget, "ID CX CY W H" (centre and size in window pixels), then
-// "page H" (the height of the page's content).
+// "page H" (the height of the page's content). After the theme, the kind and the mask, the
+// sections of --open are opened and the widgets of --click clicked, in the order given.
 //   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
 //                      [--kind password|pin|hex|urlsafe|fernet] [--hidden] [--open SECTIONS]
+//                      [--click IDS]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/headless/headless_runner.h"
@@ -35,7 +38,8 @@ struct Options {
   bool dark = true;
   std::string kind = "password";
   bool hidden = false;
-  std::vector<std::string> open{};
+  // Ids to click, in order: "section/<id>" for each section to open.
+  std::vector<std::string> clicks{};
 };
 
 [[noreturn]] void usage(std::string_view problem) {
@@ -88,7 +92,13 @@ Options parse(int argc, char** argv) {
     } else if (arg == "--hidden") {
       options.hidden = true;
     } else if (arg == "--open") {
-      options.open = split(value(), ',');
+      for (const std::string& section : split(value(), ',')) {
+        options.clicks.push_back(std::string{toolkit::SECTION_ID_PREFIX} + section);
+      }
+    } else if (arg == "--click") {
+      for (std::string& id : split(value(), ',')) {
+        options.clicks.push_back(std::move(id));
+      }
     } else {
       usage("unknown option");
     }
@@ -193,8 +203,8 @@ int main(int argc, char** argv) {
   if (options.hidden) {
     probe.click("show_hide");
   }
-  for (const std::string& section : options.open) {
-    probe.click(std::string{toolkit::SECTION_ID_PREFIX} + section);
+  for (const std::string& id : options.clicks) {
+    probe.click(id);
   }
   probe.print();
   return 0;
