@@ -3,10 +3,12 @@
 // it into the asked state through the same clicks a user would make, and prints one line per
 // named interactive widget, "ID CX CY W H" (centre and size in window pixels), then
 // "page H" (the height of the page's content). After the theme, the kind and the mask, the
-// sections of --open are opened and the widgets of --click clicked, in the order given.
+// sections of --open are opened, the widgets of --click clicked and the numbers of --type typed
+// into their fields (a double click, the text, Enter), in the order given; --print NAME prints
+// the state reached so far after a line "state NAME", so one run can tell several states.
 //   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
 //                      [--kind password|pin|hex|urlsafe|fernet] [--hidden] [--open SECTIONS]
-//                      [--click IDS]
+//                      [--click IDS] [--type ID=TEXT] [--print NAME]
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,14 +34,22 @@
 namespace voran {
 namespace {
 
+// A click on the widget named `id` ("section/<id>" opens a section), with a text typing it into
+// that field, or printing the state reached as `printed`.
+struct Action {
+  std::string id;
+  std::optional<std::string> typed{};
+  std::optional<std::string> printed{};
+};
+
 struct Options {
   toolkit::Vec2 size{480.0f, 700.0f};
   bool english = true;
   bool dark = true;
   std::string kind = "password";
   bool hidden = false;
-  // Ids to click, in order: "section/<id>" for each section to open.
-  std::vector<std::string> clicks{};
+  // What to do, in order.
+  std::vector<Action> actions{};
 };
 
 [[noreturn]] void usage(std::string_view problem) {
@@ -93,12 +103,22 @@ Options parse(int argc, char** argv) {
       options.hidden = true;
     } else if (arg == "--open") {
       for (const std::string& section : split(value(), ',')) {
-        options.clicks.push_back(std::string{toolkit::SECTION_ID_PREFIX} + section);
+        options.actions.push_back({std::string{toolkit::SECTION_ID_PREFIX} + section});
       }
     } else if (arg == "--click") {
       for (std::string& id : split(value(), ',')) {
-        options.clicks.push_back(std::move(id));
+        options.actions.push_back({std::move(id)});
       }
+    } else if (arg == "--print") {
+      options.actions.push_back({.id = {}, .printed = std::string{value()}});
+    } else if (arg == "--type") {
+      const std::string_view typed = value();
+      const std::size_t equals = typed.find('=');
+      if (equals == std::string_view::npos) {
+        usage("--type takes ID=TEXT");
+      }
+      options.actions.push_back(
+          {std::string{typed.substr(0, equals)}, std::string{typed.substr(equals + 1)}});
     } else {
       usage("unknown option");
     }
@@ -146,6 +166,30 @@ class Probe {
     runner_.press();
     runner_.frame();
     runner_.release();
+    runner_.frame();
+    runner_.remove_pointer();
+    settle();
+  }
+
+  // A double click on the field named `id`, the text, and Enter, as a user types a number.
+  void type(std::string_view id, std::string_view text) {
+    const toolkit::WidgetRecord* widget = find(id);
+    if (widget == nullptr) {
+      usage("nothing to type into: " + std::string{id});
+    }
+    // Apart from an earlier click, so the first of the two is not taken for a second one.
+    runner_.advance_time(1.0);
+    runner_.move_pointer(widget->rect.center());
+    runner_.frame();
+    for (int click = 0; click < 2; ++click) {
+      runner_.press();
+      runner_.frame();
+      runner_.release();
+      runner_.frame();
+    }
+    runner_.type_text(std::u32string(text.begin(), text.end()));
+    runner_.frame();
+    runner_.key(toolkit::Key::Enter);
     runner_.frame();
     runner_.remove_pointer();
     settle();
@@ -203,8 +247,15 @@ int main(int argc, char** argv) {
   if (options.hidden) {
     probe.click("show_hide");
   }
-  for (const std::string& id : options.clicks) {
-    probe.click(id);
+  for (const Action& action : options.actions) {
+    if (action.printed) {
+      std::printf("state %s\n", action.printed->c_str());
+      probe.print();
+    } else if (action.typed) {
+      probe.type(action.id, *action.typed);
+    } else {
+      probe.click(action.id);
+    }
   }
   probe.print();
   return 0;
