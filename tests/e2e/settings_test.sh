@@ -114,12 +114,12 @@ open_window() {
 
 clean_store
 set_language en
-# The states the clicks below pass through, each after the ones before it. A result of 16 or 48
-# characters takes one line as the first one of 32 does, and so do HEX tokens of 32 and 64
-# digits: those states share places. PIN and HEX look as they do after a fresh start.
+# The states the clicks below pass through, each after the ones before it. A password of 16 or
+# 48 characters takes one line as the first one of 32 does: those states share places. PIN and
+# HEX look as they do after a fresh start; a HEX token of 64 digits takes two lines, of 32 one.
 layouts --print first --open advanced --print advanced --click hidden_enabled,create \
   --print hidden --click section/advanced --print advanced_closed --click kind/pin --print pin \
-  --click kind/hex --print hex
+  --click kind/hex --print hex --click token_preset/16,create --print hex16
 open_window
 
 # --- The preset 16, Ctrl+Enter, Ctrl+Shift+C.
@@ -222,16 +222,19 @@ else
 fi
 
 # --- Parameters changed and not applied: Ctrl+Shift+C copies nothing and the status says why.
-click_id hex token_preset/64
+# The clipboard holds a text of xclip's first: a copy would replace it. xclip serves it to one
+# reader and ends, or ends when a copy takes the clipboard.
+click_id hex16 token_preset/64
+printf 'not copied' | xclip -selection clipboard -loops 1
 sleep 0.3
 before=$(footer_picture)
 keys ctrl+shift+c
 sleep 1
 # No secret goes into the log: the texts are compared, never shown.
-if [[ $(clipboard) == "$password" ]]; then
-  pass "the clipboard kept the last copy while the parameters are changed"
+if [[ $(clipboard) == "not copied" ]]; then
+  pass "nothing was copied while the parameters are changed"
 else
-  fail "the clipboard changed while the parameters are changed"
+  fail "a copy was made while the parameters are changed"
 fi
 after=$(footer_picture)
 if [[ $before != "$after" ]]; then
