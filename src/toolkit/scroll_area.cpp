@@ -209,6 +209,14 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame) {
                        .id_path = ui.id_path(frame.id_source),
                        .rect = frame.outer,
                        .content_size = content_size});
+  } else {
+    // ImGui skips a child window that lies wholly outside its parent's clip rectangle: the area
+    // keeps the size its content had when it was last shown, so the page around it stays put.
+    const auto remembered = ui.ctx().memory().content_sizes.find(frame.id);
+    if (remembered != ui.ctx().memory().content_sizes.end()) {
+      const float bar = frame.bar_made_room ? bar_space(scroll) : 0.0f;
+      frame.outer = Rect::from_min_size(frame.full.min, outer_size(frame, remembered->second, bar));
+    }
   }
   ImGui::EndChild();
   ui.allocate_space(frame.outer.size());

@@ -78,7 +78,9 @@ struct Checkbox {
 Response add(Ui& ui, const Checkbox& checkbox);
 
 // A number changed by dragging (speed per point of pointer movement) or by typing (double-click
-// or Ctrl+click); values outside the inclusive range are clamped.
+// or Ctrl+click); values outside the inclusive range are clamped. A typed text takes effect when
+// the edit ends (Enter, or a click elsewhere), read as one whole decimal number; a text that is
+// no number, or Escape, leaves the value as it was.
 struct DragValue {
   std::uint64_t* value = nullptr;
   double speed = 1.0;

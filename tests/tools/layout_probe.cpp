@@ -3,10 +3,14 @@
 // it into the asked state through the same clicks a user would make, and prints one line per
 // named interactive widget, "ID CX CY W H" (centre and size in window pixels), then
 // "page H" (the height of the page's content). The history's Copy buttons are numbered in the
-// order they are drawn, "history/copy/0" being the newest row's.
+// order they are drawn, "history/copy/0" being the newest row's. After the theme, the kind, the
+// history and the mask, the sections of --open are opened, the widgets of --click clicked and the
+// numbers of --type typed into their fields (a double click, the text, Enter), in the order
+// given; --print NAME prints the state reached so far after a line "state NAME", so one run can
+// tell several states.
 //   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
-//                      [--kind password|pin|hex|urlsafe|fernet] [--hidden] [--open SECTIONS]
-//                      [--history N]
+//                      [--kind password|pin|hex|urlsafe|fernet] [--history N] [--hidden]
+//                      [--open SECTIONS] [--click IDS] [--type ID=TEXT] [--print NAME]
 // --history N: the history holds N results of the selected kind, the one made at start-up
 // included when it is of that kind; 0 is the state after Clear.
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/headless/headless_runner.h"
@@ -37,14 +42,23 @@ namespace {
 constexpr std::string_view HISTORY_COPY_ID = "history/copy";
 constexpr std::string_view HISTORY_SECTION = "activity";
 
+// A click on the widget named `id` ("section/<id>" opens a section), with a text typing it into
+// that field, or printing the state reached as `printed`.
+struct Action {
+  std::string id;
+  std::optional<std::string> typed{};
+  std::optional<std::string> printed{};
+};
+
 struct Options {
   toolkit::Vec2 size{480.0f, 700.0f};
   bool english = true;
   bool dark = true;
   std::string kind = "password";
   bool hidden = false;
-  std::vector<std::string> open{};
   std::optional<std::size_t> history{};
+  // What to do, in order.
+  std::vector<Action> actions{};
 };
 
 [[noreturn]] void usage(std::string_view problem) {
@@ -97,7 +111,23 @@ Options parse(int argc, char** argv) {
     } else if (arg == "--hidden") {
       options.hidden = true;
     } else if (arg == "--open") {
-      options.open = split(value(), ',');
+      for (const std::string& section : split(value(), ',')) {
+        options.actions.push_back({std::string{toolkit::SECTION_ID_PREFIX} + section});
+      }
+    } else if (arg == "--click") {
+      for (std::string& id : split(value(), ',')) {
+        options.actions.push_back({std::move(id)});
+      }
+    } else if (arg == "--print") {
+      options.actions.push_back({.id = {}, .printed = std::string{value()}});
+    } else if (arg == "--type") {
+      const std::string_view typed = value();
+      const std::size_t equals = typed.find('=');
+      if (equals == std::string_view::npos) {
+        usage("--type takes ID=TEXT");
+      }
+      options.actions.push_back(
+          {std::string{typed.substr(0, equals)}, std::string{typed.substr(equals + 1)}});
     } else if (arg == "--history") {
       const std::string count{value()};
       char* end = nullptr;
@@ -170,6 +200,31 @@ class Probe {
   bool section_open(std::string_view id) const {
     const toolkit::WidgetRecord* header = find(std::string{toolkit::SECTION_ID_PREFIX} += id);
     return header != nullptr && header->shown_text == "open";
+  }
+
+
+  // A double click on the field named `id`, the text, and Enter, as a user types a number.
+  void type(std::string_view id, std::string_view text) {
+    const toolkit::WidgetRecord* widget = find(id);
+    if (widget == nullptr) {
+      usage("nothing to type into: " + std::string{id});
+    }
+    // Apart from an earlier click, so the first of the two is not taken for a second one.
+    runner_.advance_time(1.0);
+    runner_.move_pointer(widget->rect.center());
+    runner_.frame();
+    for (int click = 0; click < 2; ++click) {
+      runner_.press();
+      runner_.frame();
+      runner_.release();
+      runner_.frame();
+    }
+    runner_.type_text(std::u32string(text.begin(), text.end()));
+    runner_.frame();
+    runner_.key(toolkit::Key::Enter);
+    runner_.frame();
+    runner_.remove_pointer();
+    settle();
   }
 
   const toolkit::WidgetRecord* find(std::string_view id) const {
@@ -253,8 +308,15 @@ int main(int argc, char** argv) {
   if (options.hidden) {
     probe.click("show_hide");
   }
-  for (const std::string& section : options.open) {
-    probe.click(std::string{toolkit::SECTION_ID_PREFIX} + section);
+  for (const Action& action : options.actions) {
+    if (action.printed) {
+      std::printf("state %s\n", action.printed->c_str());
+      probe.print();
+    } else if (action.typed) {
+      probe.type(action.id, *action.typed);
+    } else {
+      probe.click(action.id);
+    }
   }
   probe.print();
   return 0;

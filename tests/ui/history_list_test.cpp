@@ -68,6 +68,12 @@ std::string repeated_cycle(std::size_t n) {
 
 class HistoryListTest : public AppFrameTest {
  public:
+  // Tall enough for the list to lie on the first screenful under the settings.
+  HistoryListTest() {
+    runner.set_screen_size({480.0f, 1000.0f});
+    settle();
+  }
+
   void open_history() {
     if (by_id(SECTION).shown_text != "open") {
       click_id(SECTION);
@@ -319,6 +325,8 @@ TEST_F(HistoryListTest, TheListIsTheRestOfTheFirstScreenfulWithin24To160Points) 
     EXPECT_FLOAT_EQ(history_max_height(c.view_bottom, 0.0f, 4.0f), c.expected) << c.view_bottom;
   }
 
+  // Fernet has the fewest settings, so the list starts high on the page.
+  click_id("kind/fernet");
   open_history();
   for (int i = 0; i < 30; ++i) {
     create_secret(app());
@@ -326,13 +334,13 @@ TEST_F(HistoryListTest, TheListIsTheRestOfTheFirstScreenfulWithin24To160Points) 
   // In a window this low the list, at its least height, overflows the page: the bottom of "main"
   // is that of the first screenful, which lies as far above the window's bottom edge at every
   // height.
-  runner.set_screen_size({480.0f, 510.0f});
+  runner.set_screen_size({480.0f, 570.0f});
   settle();
   const WidgetRecord* page = area("main");
   ASSERT_NE(page, nullptr);
   ASSERT_GT(page->content_size.y, page->rect.height());
-  const float below_view = 510.0f - page->rect.max.y;
-  for (const float window_height : {510.0f, 560.0f, 620.0f}) {
+  const float below_view = 570.0f - page->rect.max.y;
+  for (const float window_height : {570.0f, 620.0f, 680.0f}) {
     runner.set_screen_size({480.0f, window_height});
     settle();
     const WidgetRecord* list = area(LIST_AREA);
@@ -362,7 +370,8 @@ TEST_F(HistoryListTest, BoxesHaveTheirSizesAndAVeryNarrowSectionKeepsTheMinimum)
     EXPECT_FLOAT_EQ(by_id(VALUE).rect.height(), 20.0f);
     EXPECT_FLOAT_EQ(by_id(COPY).rect.min.x - by_id(VALUE).rect.max.x, 6.0f);
   }
-  runner.set_screen_size({120.0f, 700.0f});
+  // So narrow, every label of the page wraps: a tall window keeps the list in view.
+  runner.set_screen_size({120.0f, 4000.0f});
   settle();
   for (const std::string_view id : {NOTE, VALUE}) {
     EXPECT_FLOAT_EQ(by_id(id).rect.width(), 20.0f) << id;
