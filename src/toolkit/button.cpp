@@ -1,3 +1,5 @@
+#include <string>
+
 #include "toolkit/widgets.h"
 
 namespace voran::toolkit {
@@ -6,7 +8,10 @@ Response add(Ui& ui, const Button& button) {
   const Style& style = ui.style();
   const FontId font =
       resolve_font(button.caption, style, button.small ? TextStyle::Small : TextStyle::Button);
-  Galley galley = layout_text(ui.ctx(), {.runs = {{button.caption.text, font, {}}}});
+  // A button of a given size needs its caption's size only to draw it.
+  const bool hidden = button.exact_size && box_hidden(ui, *button.exact_size);
+  Galley galley =
+      hidden ? Galley{} : layout_text(ui.ctx(), {.runs = {{button.caption.text, font, {}}}});
   const Vec2 padding = style.spacing.button_padding;
   Vec2 size = galley.size + padding * 2.0f;
   if (!button.small) {
@@ -16,7 +21,7 @@ Response add(Ui& ui, const Button& button) {
   if (button.exact_size) {
     size = *button.exact_size;
   }
-  Response response = ui.allocate_response(size, Sense::click_only());
+  Response response = ui.allocate_response(size, Sense::click_only(), button.id);
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   const Color32 text = resolve_color(button.caption, style.visuals, visuals.fg_stroke.color);
   Stroke stroke{};
@@ -33,17 +38,24 @@ Response add(Ui& ui, const Button& button) {
   }
   const Rect caption = align_size_within(galley.size, response.rect, Align::Center, Align::Center);
   ui.painter().galley(caption.min, galley);
-  response.record_index = record_widget(ui, {.type = WidgetType::Button,
-                                             .text = button.caption.text,
-                                             .shown_text = button.caption.text,
-                                             .rect = response.rect,
-                                             .enabled = response.enabled,
-                                             .hovered = response.hovered,
-                                             .pressed = response.pressed_down,
-                                             .text_color = text,
-                                             .font = font,
-                                             .frame_stroke = stroke,
-                                             .fill = fill});
+  if (!ui.ctx().recording()) {
+    return response;
+  }
+  response.record_index = record_widget(ui,
+                                        {.type = WidgetType::Button,
+                                         .id = response.id,
+                                         .interactive = response.interactive,
+                                         .text = std::string{button.caption.text},
+                                         .shown_text = std::string{button.caption.text},
+                                         .rect = response.rect,
+                                         .enabled = response.enabled,
+                                         .hovered = response.hovered,
+                                         .pressed = response.pressed_down,
+                                         .text_color = text,
+                                         .font = font,
+                                         .frame_stroke = stroke,
+                                         .fill = fill},
+                                        button.id);
   return response;
 }
 
@@ -52,10 +64,10 @@ Response add(Ui& ui, const Checkbox& checkbox) {
   const Spacing& spacing = style.spacing;
   const FontId font = resolve_font(checkbox.text, style, TextStyle::Body);
   Galley galley = layout_text(ui.ctx(), {.runs = {{checkbox.text.text, font, {}}}});
-  const float text_gap = galley.text.empty() ? 0.0f : spacing.icon_spacing;
+  const float text_gap = checkbox.text.text.empty() ? 0.0f : spacing.icon_spacing;
   const Vec2 size{spacing.icon_width + text_gap + galley.size.x,
                   std::max({galley.size.y, spacing.interact_size.y, spacing.icon_width})};
-  Response response = ui.allocate_response(size, Sense::click_only());
+  Response response = ui.allocate_response(size, Sense::click_only(), checkbox.id);
   if (response.clicked && checkbox.checked != nullptr) {
     *checkbox.checked = !*checkbox.checked;
     response.changed = true;
@@ -83,18 +95,25 @@ Response add(Ui& ui, const Checkbox& checkbox) {
   }
   ui.painter().galley({box.max.x + text_gap, response.rect.center().y - galley.size.y / 2.0f},
                       galley);
-  response.record_index = record_widget(
-      ui, {.type = WidgetType::Checkbox,
-           .text = checkbox.text.text,
-           .shown_text = checkbox.checked != nullptr && *checkbox.checked ? "on" : "off",
-           .rect = response.rect,
-           .enabled = response.enabled,
-           .hovered = response.hovered,
-           .pressed = response.pressed_down,
-           .text_color = text,
-           .font = font,
-           .frame_stroke = visuals.bg_stroke,
-           .fill = visuals.bg_fill});
+  if (!ui.ctx().recording()) {
+    return response;
+  }
+  response.record_index =
+      record_widget(ui,
+                    {.type = WidgetType::Checkbox,
+                     .id = response.id,
+                     .interactive = response.interactive,
+                     .text = std::string{checkbox.text.text},
+                     .shown_text = checkbox.checked != nullptr && *checkbox.checked ? "on" : "off",
+                     .rect = response.rect,
+                     .enabled = response.enabled,
+                     .hovered = response.hovered,
+                     .pressed = response.pressed_down,
+                     .text_color = text,
+                     .font = font,
+                     .frame_stroke = visuals.bg_stroke,
+                     .fill = visuals.bg_fill},
+                    checkbox.id);
   return response;
 }
 

@@ -13,8 +13,11 @@ namespace voran::toolkit {
 
 struct CollapsingHeader {
   RichText title{};
-  std::string id_source{};
+  std::string_view id_source{};
 };
+
+// Records name a section's header "section/<id source>".
+inline constexpr std::string_view SECTION_ID_PREFIX = "section/";
 
 // Draws the header; returns its response and whether the body is open now.
 std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader& header);
@@ -37,7 +40,7 @@ auto show(Ui& ui, const CollapsingHeader& header, Body&& body) {
   const float indent = ui.style().spacing.indent;
   const Rect available = ui.available_rect();
   Ui nested = ui.child({{available.min.x + indent, available.min.y}, available.max},
-                       Layout::top_down(Align::Min));
+                       Layout::top_down(Align::Min), header.id_source);
   if constexpr (std::is_void_v<Result>) {
     body(nested);
     result.body = true;

@@ -175,7 +175,7 @@ void Context::begin_frame(RawInput input) {
   cursor_ = CursorIcon::Default;
   commands_.clear();
   repaint_after_.reset();
-  record_.widgets.clear();
+  record_ = {};
 
   io.DisplaySize = {input_.screen_size.x, input_.screen_size.y};
   io.DisplayFramebufferScale = {input_.pixels_per_point, input_.pixels_per_point};

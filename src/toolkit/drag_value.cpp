@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <optional>
+#include <string_view>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -9,6 +13,10 @@
 namespace voran::toolkit {
 
 namespace {
+
+// Room for any typed text worth reading: 20 digits, a sign and blanks, and some to spare.
+constexpr int TYPED_TEXT_CAPACITY = 64;
+constexpr std::string_view BLANKS = " \t";
 
 ImVec4 im_color(Color32 color) {
   return {static_cast<float>(color.r) / 255.0f, static_cast<float>(color.g) / 255.0f,
@@ -21,10 +29,66 @@ std::string decimal(std::uint64_t value) {
   return {digits, end};
 }
 
+// The typed text as one whole decimal number, clamped to [min, max]: an optional sign and digits
+// only, blanks around them allowed. A number below the range (a negative one included) gives
+// `min`, one above it (however many digits) `max`; anything else is no number.
+std::optional<std::uint64_t> read_typed_value(std::string_view text, std::uint64_t min,
+                                              std::uint64_t max) {
+  const std::size_t first = text.find_first_not_of(BLANKS);
+  if (first == std::string_view::npos) {
+    return std::nullopt;
+  }
+  text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+  bool negative = false;
+  if (text.front() == '+' || text.front() == '-') {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (error == std::errc::result_out_of_range) {
+    return negative ? min : max;
+  }
+  platform::check(error == std::errc{} && end == text.data() + text.size(),
+                  "digits read as a number");
+  if (negative && magnitude > 0) {
+    return min;
+  }
+  return std::clamp(magnitude, min, max);
+}
+
+// Takes the typed text into the value; true when the value changed.
+bool commit_typed_text(const DragValue& drag, std::string_view text) {
+  const std::optional<std::uint64_t> typed = read_typed_value(text, drag.min, drag.max);
+  if (!typed || *typed == *drag.value) {
+    return false;
+  }
+  *drag.value = *typed;
+  return true;
+}
+
+// The text of the edit that ended in this frame before the field was drawn: another widget took
+// the press (ImGui keeps the edit's text until another text input starts).
+std::optional<std::string_view> edit_ended_elsewhere(ImGuiID field_id) {
+  const ImGuiContext& g = *GImGui;
+  if (g.TempInputId != field_id || g.ActiveId == field_id) {
+    return std::nullopt;
+  }
+  const ImGuiInputTextState& state = g.InputTextState;
+  if (state.ID != field_id || !state.TextAIsValid) {
+    return std::nullopt;
+  }
+  return std::string_view{state.TextA.Data, static_cast<std::size_t>(state.CurLenA)};
+}
+
 }  // namespace
 
-// ImGui's drag behaviour and its text input for typed values; the frame and the text take the
-// style's widget states.
+// ImGui's drag behaviour, and its text input for typing, whose text the field reads itself when
+// the edit ends (Enter, or a click elsewhere), never at each keystroke: retyping "16" must not
+// pass through 1. The frame and the text take the style's widget states.
 Response add(Ui& ui, const DragValue& drag) {
   platform::check(drag.value != nullptr && drag.min <= drag.max, "a drag field needs a range");
   const Style& style = ui.style();
@@ -35,12 +99,13 @@ Response add(Ui& ui, const DragValue& drag) {
   const Vec2 size{std::max(galley.size.x + 2.0f * padding.x, style.spacing.interact_size.x),
                   std::max(galley.size.y + 2.0f * padding.y, style.spacing.interact_size.y)};
   const Rect rect = ui.allocate_space(size);
-  const WidgetId id = ui.next_auto_id();
+  const WidgetId id = widget_id(ui, drag.id);
+  const bool enabled = ui.is_enabled();
 
   ImGuiContext& g = *GImGui;
   ImGuiWindow* window = ui.window();
   const ImGuiID field_id = ImHashStr("##value", 0, id);
-  Response probe{.enabled = ui.is_enabled(), .interactive = ui.is_enabled()};
+  Response probe{.enabled = enabled, .interactive = enabled};
   probe.pressed_down = g.ActiveId == field_id;
   probe.hovered = g.HoveredIdPreviousFrame == field_id;
   const WidgetVisuals& before = interact_visuals(ui, probe);
@@ -54,19 +119,64 @@ Response add(Ui& ui, const DragValue& drag) {
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
                       ImVec2{padding.x, std::max((size.y - font.size) / 2.0f, 0.0f)});
   ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
-  window->DC.CursorPos = {rect.min.x, rect.min.y};
-  ImGui::SetNextItemWidth(rect.width());
-  ImGui::BeginDisabled(!ui.is_enabled());
+  ImGui::BeginDisabled(!enabled);
   ImGui::PushOverrideID(id);
-  // No rounding to the format: whole numbers need none, and ImGui's rounding reads a value
-  // dragged below zero (wrapped round, 20 digits) back as a signed number, which overflows.
-  const bool changed = ImGui::DragScalar(
-      "##value", ImGuiDataType_U64, drag.value, static_cast<float>(drag.speed), &drag.min,
-      &drag.max, "%llu", ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat);
+
+  const ImRect frame_bb{{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
+  // Our id does not come from ImGui's GetID, which is what keeps an active item alive.
+  ImGui::KeepAliveID(field_id);
+  bool changed = false;
+  bool hovered = false;
+  if (ImGui::ItemAdd(frame_bb, field_id, &frame_bb)) {
+    if (const std::optional<std::string_view> typed = edit_ended_elsewhere(field_id)) {
+      changed = commit_typed_text(drag, *typed);
+    }
+    hovered = ImGui::ItemHoverable(frame_bb, field_id);
+    bool typing = ImGui::TempInputIsActive(field_id);
+    if (!typing && enabled) {
+      const bool clicked = hovered && g.IO.MouseClicked[0];
+      const bool double_clicked = hovered && g.IO.MouseClickedCount[0] == 2;
+      if (clicked || double_clicked) {
+        ImGui::SetActiveID(field_id, window);
+        ImGui::SetFocusID(field_id, window);
+        ImGui::FocusWindow(window);
+        g.ActiveIdUsingNavDirMask = (1 << ImGuiDir_Left) | (1 << ImGuiDir_Right);
+        typing = (clicked && g.IO.KeyCtrl) || double_clicked;
+      }
+    }
+    if (typing) {
+      // The text input shows the value and edits its own copy; it writes that copy back here
+      // every frame, and on Escape the text it started with.
+      char text[TYPED_TEXT_CAPACITY] = {};
+      const std::string current = decimal(*drag.value);
+      std::memcpy(text, current.data(), current.size());
+      ImGuiInputTextFlags flags = ImGuiInputTextFlags_AutoSelectAll;
+      flags |= ImGuiInputTextFlags_NoMarkEdited;
+      ImGui::TempInputText(frame_bb, field_id, "##value", text, TYPED_TEXT_CAPACITY, flags);
+      if (g.ActiveId != field_id) {
+        changed = commit_typed_text(drag, text) || changed;
+      }
+    } else {
+      ImGui::RenderFrame(frame_bb.Min, frame_bb.Max,
+                         ImGui::GetColorU32(g.ActiveId == field_id ? ImGuiCol_FrameBgActive
+                                            : hovered              ? ImGuiCol_FrameBgHovered
+                                                                   : ImGuiCol_FrameBg),
+                         true, g.Style.FrameRounding);
+      // No rounding to the format: whole numbers need none, and ImGui's rounding reads a value
+      // dragged below zero (wrapped round, 20 digits) back as a signed number, which overflows.
+      changed =
+          ImGui::DragBehavior(field_id, ImGuiDataType_U64, drag.value,
+                              static_cast<float>(drag.speed), &drag.min, &drag.max, "%llu",
+                              ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat) ||
+          changed;
+      const std::string value_text = decimal(*drag.value);
+      ImGui::RenderTextClipped(frame_bb.Min, frame_bb.Max, value_text.data(),
+                               value_text.data() + value_text.size(), nullptr, {0.5f, 0.5f});
+    }
+  }
+  const bool active = g.ActiveId == field_id;
   ImGui::PopID();
   ImGui::EndDisabled();
-  const bool hovered = ImGui::IsItemHovered();
-  const bool active = ImGui::IsItemActive();
   ImGui::PopStyleVar(2);
   ImGui::PopStyleColor(5);
   ImGui::PopFont();
@@ -74,24 +184,31 @@ Response add(Ui& ui, const DragValue& drag) {
   Response response{.context = &ui.ctx(),
                     .rect = rect,
                     .id = field_id,
-                    .enabled = ui.is_enabled(),
-                    .interactive = ui.is_enabled(),
+                    .enabled = enabled,
+                    .interactive = enabled,
                     .hovered = hovered,
                     .pressed_down = active,
                     .changed = changed};
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   ui.painter().rect_stroke(rect, visuals.corner_radius, visuals.bg_stroke);
-  response.record_index = record_widget(ui, {.type = WidgetType::DragValue,
-                                             .text = shown,
-                                             .shown_text = decimal(*drag.value),
-                                             .rect = rect,
-                                             .enabled = response.enabled,
-                                             .hovered = hovered,
-                                             .pressed = active,
-                                             .text_color = visuals.fg_stroke.color,
-                                             .font = font,
-                                             .frame_stroke = visuals.bg_stroke,
-                                             .fill = visuals.bg_fill});
+  if (!ui.ctx().recording()) {
+    return response;
+  }
+  response.record_index = record_widget(ui,
+                                        {.type = WidgetType::DragValue,
+                                         .id = response.id,
+                                         .interactive = response.interactive,
+                                         .text = shown,
+                                         .shown_text = decimal(*drag.value),
+                                         .rect = rect,
+                                         .enabled = response.enabled,
+                                         .hovered = hovered,
+                                         .pressed = active,
+                                         .text_color = visuals.fg_stroke.color,
+                                         .font = font,
+                                         .frame_stroke = visuals.bg_stroke,
+                                         .fill = visuals.bg_fill},
+                                        drag.id);
   return response;
 }
 

@@ -1,8 +1,11 @@
 // Drawing into a region's layer, clipped to its clip rectangle, faded when the region is
-// disabled.
+// disabled. When the frame is being recorded, every shape is written down as drawn.
 #pragma once
 
+#include <cstddef>
+
 #include "toolkit/color.h"
+#include "toolkit/frame_record.h"
 #include "toolkit/geometry.h"
 #include "toolkit/style.h"
 #include "toolkit/text_layout.h"
@@ -11,9 +14,16 @@ struct ImDrawList;
 
 namespace voran::toolkit {
 
+// A place in the draw order kept for a filled rectangle whose size is known only later (a frame
+// sized by its content): it is drawn under what is painted after it was reserved.
+struct ReservedRect {
+  std::size_t vertex_offset = 0;
+};
+
 class Painter {
  public:
-  Painter(ImDrawList* list, Rect clip_rect) : list_(list), clip_rect_(clip_rect) {}
+  Painter(ImDrawList* list, Rect clip_rect, FrameRecord* record = nullptr)
+      : list_(list), clip_rect_(clip_rect), record_(record) {}
 
   Rect clip_rect() const { return clip_rect_; }
   void set_clip_rect(Rect clip_rect) { clip_rect_ = clip_rect; }
@@ -30,11 +40,18 @@ class Painter {
   // A band from `edge_color` at one edge to transparent at the other (the scroll fade).
   void vertical_gradient(Rect rect, Color32 top, Color32 bottom) const;
 
+  // Square corners only.
+  ReservedRect reserve_rect() const;
+  void fill_reserved(ReservedRect slot, Rect rect, Color32 fill) const;
+
   Color32 faded(Color32 color) const;
 
  private:
+  void record(ShapeRecord shape) const;
+
   ImDrawList* list_;
   Rect clip_rect_;
+  FrameRecord* record_;
   float opacity_ = 1.0f;
 };
 

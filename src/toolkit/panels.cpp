@@ -2,11 +2,11 @@
 
 namespace voran::toolkit {
 
-Ui begin_panel(Ui& root, Rect strip, const Frame& frame) {
+Ui begin_panel(Ui& root, Rect strip, const Frame& frame, std::string_view id) {
   const Rect outer = shrink(strip, frame.outer_margin);
   root.painter().rect_filled(outer, frame.corner_radius, frame.fill);
   root.painter().rect_stroke(outer, frame.corner_radius, frame.stroke);
-  Ui inner = root.child(shrink(outer, frame.inner_margin), Layout::top_down(Align::Min));
+  Ui inner = root.child(shrink(outer, frame.inner_margin), Layout::top_down(Align::Min), id);
   // Each panel starts from the style in force, so a theme applied by an earlier panel of the
   // frame already shows in the later ones.
   inner.set_style(root.ctx().style());

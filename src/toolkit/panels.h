@@ -5,18 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/frame.h"
 #include "toolkit/ui.h"
 
 namespace voran::toolkit {
-
-struct Frame {
-  Margin inner_margin{};
-  Margin outer_margin{};
-  CornerRadius corner_radius{};
-  Shadow shadow{};
-  Color32 fill{};
-  Stroke stroke{};
-};
 
 struct PanelSize {
   float default_height = 20.0f;
@@ -25,18 +17,18 @@ struct PanelSize {
   bool resizable = false;
 };
 
-// The strip's rectangle, taken from the root's remaining space, and the region inside its frame.
-Ui begin_panel(Ui& root, Rect strip, const Frame& frame);
+// The strip's rectangle, taken from the root's remaining space, and the region inside its frame,
+// in an id scope of the panel's own.
+Ui begin_panel(Ui& root, Rect strip, const Frame& frame, std::string_view id);
 // The 1-point line on a panel's inner edge.
 void paint_separator(Ui& root, float y);
 
 template <class Body>
 void top_panel(Ui& root, std::string_view id, PanelSize size, const Frame& frame, Body&& body) {
-  (void)id;
   const float height = std::clamp(size.default_height, size.min_height,
                                   size.max_height.value_or(size.default_height));
   const Rect strip = root.take_top(height);
-  Ui inner = begin_panel(root, strip, frame);
+  Ui inner = begin_panel(root, strip, frame, id);
   body(inner);
   paint_separator(root, strip.max.y - 0.5f);
 }
@@ -52,7 +44,7 @@ void bottom_panel(Ui& root, std::string_view id, PanelSize size, const Frame& fr
     height = std::min(height, *size.max_height);
   }
   const Rect strip = root.take_bottom(height);
-  Ui inner = begin_panel(root, strip, frame);
+  Ui inner = begin_panel(root, strip, frame, id);
   body(inner);
   const float wanted = inner.min_rect().height() + frame.inner_margin.top +
                        frame.inner_margin.bottom + frame.outer_margin.top +
@@ -64,9 +56,11 @@ void bottom_panel(Ui& root, std::string_view id, PanelSize size, const Frame& fr
   paint_separator(root, strip.min.y + 0.5f);
 }
 
+inline constexpr std::string_view CENTRAL_PANEL_ID = "central";
+
 template <class Body>
 void central_panel(Ui& root, const Frame& frame, Body&& body) {
-  Ui inner = begin_panel(root, root.max_rect(), frame);
+  Ui inner = begin_panel(root, root.max_rect(), frame, CENTRAL_PANEL_ID);
   body(inner);
 }
 

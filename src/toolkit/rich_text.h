@@ -1,9 +1,9 @@
 // A widget's text with its look: size, font family, colour, weak. What is not set comes from the
-// region's style.
+// region's style. The text is borrowed: it must outlive the widget's frame, and nothing copies it.
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "toolkit/color.h"
 #include "toolkit/style.h"
@@ -13,7 +13,7 @@ namespace voran::toolkit {
 class Ui;
 
 struct RichText {
-  std::string text{};
+  std::string_view text{};
   std::optional<float> size{};
   std::optional<FontFamily> family{};
   std::optional<TextStyle> text_style{};

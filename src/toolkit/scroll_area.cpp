@@ -5,6 +5,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "toolkit/widgets.h"
+
 namespace voran::toolkit {
 
 namespace {
@@ -14,6 +16,19 @@ constexpr float CONTENT_UNBOUNDED = 1e6f;
 float bar_space(const ScrollStyle& scroll) {
   return scroll.floating ? scroll.floating_allocated_width
                          : scroll.bar_width + scroll.bar_inner_margin + scroll.bar_outer_margin;
+}
+
+// The child window was begun at the area's largest size, before its content was known; now it
+// takes the size the area has. Its rectangles decide what the pointer hovers in the next frame.
+void fit_child_window(ImGuiWindow* child, Rect outer) {
+  const ImVec2 size{std::max(outer.width(), 1.0f), std::max(outer.height(), 1.0f)};
+  child->Size = size;
+  child->SizeFull = size;
+  const ImRect rect{child->Pos, {child->Pos.x + size.x, child->Pos.y + size.y}};
+  child->OuterRectClipped.ClipWithFull(rect);
+  child->InnerRect.ClipWithFull(rect);
+  child->InnerClipRect.ClipWithFull(rect);
+  child->WorkRect.ClipWithFull(rect);
 }
 
 // The bar over the area's right edge: the track and the handle, dragged to scroll.
@@ -97,42 +112,51 @@ void draw_fades(const Ui& ui, const ScrollFrame& frame, ImGuiWindow* child) {
   }
 }
 
+// What the area takes of its largest size for a content of `content`.
+Vec2 outer_size(const ScrollFrame& frame, Vec2 content, float bar) {
+  const Vec2 full = frame.full.size();
+  Vec2 outer = full;
+  if (frame.auto_shrink_x) {
+    outer.x =
+        std::min(full.x, std::max(content.x + bar, std::min(frame.min_scrolled_size.x, content.x)));
+  }
+  if (frame.auto_shrink_y) {
+    outer.y = std::min(full.y, std::max(content.y, std::min(frame.min_scrolled_size.y, content.y)));
+  }
+  return max(outer, {0.0f, 0.0f});
+}
+
 }  // namespace
 
 std::optional<Ui> begin_scroll_area(Ui& ui, const ScrollArea& area, ScrollFrame& frame) {
   frame.id = ui.make_persistent_id(area.id_source);
+  frame.id_source = area.id_source;
   frame.style = ui.style_ref();
   frame.background = ui.background();
   frame.margin = area.content_margin.value_or(ui.style().spacing.scroll_content_margin);
+  frame.auto_shrink_x = area.auto_shrink_x;
+  frame.auto_shrink_y = area.auto_shrink_y;
+  frame.min_scrolled_size = area.min_scrolled_size;
   const ScrollStyle& scroll = ui.style().spacing.scroll;
-  // The content is laid out in the whole width it may have; the area then shrinks to what the
-  // content used in the last frame (nothing is known before the first).
-  const auto remembered = ui.ctx().memory().content_sizes.find(frame.id);
-  const bool known = remembered != ui.ctx().memory().content_sizes.end();
-  const Vec2 content = known ? remembered->second : Vec2{};
   const Vec2 available = ui.available_size();
   // Where little room is left, an area that scrolls still gets a usable height.
   const Vec2 full{std::min(available.x, area.max_size.x),
                   std::max(std::min(available.y, area.max_size.y), area.min_scrolled_size.y)};
-  const bool overflows = content.y > full.y;
-  const float bar = overflows ? bar_space(scroll) : 0.0f;
-  Vec2 outer = full;
-  if (area.auto_shrink_x && known) {
-    outer.x =
-        std::min(full.x, std::max(content.x + bar, std::min(area.min_scrolled_size.x, content.x)));
-  }
-  if (area.auto_shrink_y && known) {
-    outer.y = std::min(full.y, std::max(content.y, std::min(area.min_scrolled_size.y, content.y)));
-  }
-  outer = max(outer, {0.0f, 0.0f});
-  frame.outer = ui.allocate_space(outer);
+  frame.full = ui.peek_rect(max(full, {0.0f, 0.0f}));
+  frame.outer = frame.full;
+  // Whether a bar that takes layout space needs room must be known before the content is laid
+  // out: the last frame's content tells.
+  const auto remembered = ui.ctx().memory().content_sizes.find(frame.id);
+  frame.bar_made_room = remembered != ui.ctx().memory().content_sizes.end() &&
+                        remembered->second.y > frame.full.height() && bar_space(scroll) > 0.0f;
+  const float bar = frame.bar_made_room ? bar_space(scroll) : 0.0f;
 
   ImGuiWindow* parent = ui.window();
-  parent->DC.CursorPos = {frame.outer.min.x, frame.outer.min.y};
+  parent->DC.CursorPos = {frame.full.min.x, frame.full.min.y};
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav;
   // ImGui wants a size of at least one pixel; an empty area is simply not scrolled.
-  const ImVec2 size{std::max(frame.outer.width(), 1.0f), std::max(frame.outer.height(), 1.0f)};
+  const ImVec2 size{std::max(frame.full.width(), 1.0f), std::max(frame.full.height(), 1.0f)};
   frame.opened = ImGui::BeginChildEx(nullptr, frame.id, size, false, flags);
   ImGuiWindow* child = ImGui::GetCurrentWindow();
   if (!frame.opened) {
@@ -143,18 +167,12 @@ std::optional<Ui> begin_scroll_area(Ui& ui, const ScrollArea& area, ScrollFrame&
   const Rect content_rect =
       Rect::from_min_size({start.x + frame.margin.left, start.y + frame.margin.top},
                           {std::max(content_width, 0.0f), CONTENT_UNBOUNDED});
-  Ui content_ui{ui.ctx(),      child, frame.id, content_rect, Layout::top_down(Align::Min),
-                ui.style_ref()};
-  content_ui.set_enabled(ui.is_enabled());
-  content_ui.set_background(ui.background());
-  Painter painter = content_ui.painter();
-  painter.set_opacity(ui.painter().opacity());
-  content_ui.set_painter(painter);
-  return content_ui;
+  return ui.child_in_window(child, frame.id, content_rect, Layout::top_down(Align::Min));
 }
 
 void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame) {
   ImGuiWindow* child = ImGui::GetCurrentWindow();
+  const ScrollStyle& scroll = frame.style->spacing.scroll;
   if (frame.opened) {
     const Rect used = content.min_rect();
     const Vec2 start{child->DC.CursorStartPos.x, child->DC.CursorStartPos.y};
@@ -163,10 +181,22 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame) {
     // ImGui's scroll range follows what the window holds, margins included.
     child->DC.CursorMaxPos.x = std::max(child->DC.CursorMaxPos.x, start.x + size.x);
     child->DC.CursorMaxPos.y = std::max(child->DC.CursorMaxPos.y, start.y + size.y);
+    // The content size without the scroll offset, which moves the start.
+    const Vec2 content_size = max(size, {0.0f, 0.0f});
+    const float bar = frame.bar_made_room ? bar_space(scroll) : 0.0f;
+    frame.outer = Rect::from_min_size(frame.full.min, outer_size(frame, content_size, bar));
+    fit_child_window(child, frame.outer);
+
     Vec2& remembered = ui.ctx().memory().content_sizes[frame.id];
-    if (std::abs(remembered.x - size.x) > 0.01f || std::abs(remembered.y - size.y) > 0.01f) {
-      remembered = size;
-      // The area sizes itself from its content: one more frame settles it.
+    const bool overflows = content_size.y > frame.outer.height() + 0.01f;
+    const bool overflowed = remembered.y > frame.outer.height() + 0.01f;
+    const bool changed = std::abs(remembered.x - content_size.x) > 0.01f ||
+                         std::abs(remembered.y - content_size.y) > 0.01f;
+    remembered = content_size;
+    // ImGui takes the scroll range from the last frame's content, and the room for a bar that
+    // takes layout space was decided by it: when either is out of date, one more frame settles
+    // it. A content that fits needs nothing more.
+    if (changed && (overflows || overflowed)) {
       ui.ctx().request_repaint();
     }
     // In the area's own window, after the content: ImGui draws a child window over its parent,
@@ -174,8 +204,22 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame) {
     // parent never has the pointer over the bar.
     draw_fades(content, frame, child);
     draw_bar(content, frame, child);
+    record_widget(ui, {.type = WidgetType::ScrollArea,
+                       .id = frame.id,
+                       .id_path = ui.id_path(frame.id_source),
+                       .rect = frame.outer,
+                       .content_size = content_size});
+  } else {
+    // ImGui skips a child window that lies wholly outside its parent's clip rectangle: the area
+    // keeps the size its content had when it was last shown, so the page around it stays put.
+    const auto remembered = ui.ctx().memory().content_sizes.find(frame.id);
+    if (remembered != ui.ctx().memory().content_sizes.end()) {
+      const float bar = frame.bar_made_room ? bar_space(scroll) : 0.0f;
+      frame.outer = Rect::from_min_size(frame.full.min, outer_size(frame, remembered->second, bar));
+    }
   }
   ImGui::EndChild();
+  ui.allocate_space(frame.outer.size());
 }
 
 }  // namespace voran::toolkit

@@ -1,10 +1,12 @@
 // A vertically scrolling area: an ImGui child window without ImGui's bar, over which the
-// toolkit draws the style's bar (floating or taking layout space) and the edge fades.
+// toolkit draws the style's bar (floating or taking layout space) and the edge fades. An area
+// that shrinks to its content takes the size of this frame's content, so it never lags a frame
+// behind a content that changed.
 #pragma once
 
 #include <limits>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "toolkit/ui.h"
 
@@ -13,7 +15,7 @@ namespace voran::toolkit {
 inline constexpr float UNBOUNDED = std::numeric_limits<float>::infinity();
 
 struct ScrollArea {
-  std::string id_source{};
+  std::string_view id_source{};
   Vec2 max_size{UNBOUNDED, UNBOUNDED};
   Vec2 min_scrolled_size{64.0f, 64.0f};
   // Per axis: the area is no larger than its content.
@@ -31,8 +33,16 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame);
 
 struct ScrollFrame {
   unsigned id = 0;
+  std::string_view id_source{};
+  // The largest the area may be in this frame, then what it takes.
+  Rect full{};
   Rect outer{};
   Margin margin{};
+  bool auto_shrink_x = true;
+  bool auto_shrink_y = true;
+  Vec2 min_scrolled_size{};
+  // The content overflowed in the last frame, so a bar that takes layout space was made room for.
+  bool bar_made_room = false;
   StyleRef style{};
   Color32 background{};
   bool opened = false;

@@ -1,6 +1,6 @@
 #include "toolkit/text_layout.h"
 
-#include <cfloat>
+#include <string>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -11,129 +11,228 @@ namespace voran::toolkit {
 
 namespace {
 
-float text_width(ImFont* font, float size, std::string_view text) {
-  return font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+// One character of UTF-8 at `at`: its code point and byte length. Malformed input ends the text,
+// as ImGui's own measuring does.
+struct Character {
+  unsigned int code = 0;
+  std::size_t length = 0;
+};
+
+Character character_at(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) {
+    return {lead, 1};
+  }
+  unsigned int code = 0;
+  const int length = ImTextCharFromUtf8(&code, text.data() + at, text.data() + text.size());
+  return {code, static_cast<std::size_t>(std::max(length, 1))};
 }
 
-// The byte length of the longest prefix of `text` no wider than `width`, whole characters only.
-std::size_t fitting_prefix(ImFont* font, float size, std::string_view text, float width) {
-  std::size_t fitting = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    unsigned int character = 0;
-    const int length = ImTextCharFromUtf8(&character, text.data() + at, text.data() + text.size());
-    const std::size_t next = at + static_cast<std::size_t>(std::max(length, 1));
-    if (text_width(font, size, text.substr(0, next)) > width) {
-      break;
-    }
-    fitting = next;
-    at = next;
+// The advance of one character, exactly as ImGui measures and draws it.
+float advance(const ImFont* font, float scale, unsigned int code) {
+  if (code < 32 && (code == '\n' || code == '\r')) {
+    return 0.0f;
   }
-  return fitting;
+  const float unscaled = static_cast<int>(code) < font->IndexAdvanceX.Size
+                             ? font->IndexAdvanceX.Data[code]
+                             : font->FallbackAdvanceX;
+  return unscaled * scale;
 }
 
 struct ResolvedRun {
   const TextRun* run;
   ImFont* font;
+  // From the run's size in points to the baked font's pixels.
+  float scale;
 };
 
-void place_row(Galley& galley, std::vector<PlacedText> row, float& y) {
-  float height = 0.0f;
+float measure(const ResolvedRun& run, std::string_view text) {
   float width = 0.0f;
-  for (const PlacedText& piece : row) {
-    height = std::max(height, piece.extent.y);
-    width += piece.extent.x;
-  }
-  for (PlacedText& piece : row) {
-    // Runs of different sizes share their bottom edge.
-    piece.position.y = y + height - piece.extent.y;
-    galley.pieces.push_back(std::move(piece));
-  }
-  galley.size.x = std::max(galley.size.x, width);
-  y += height;
-  galley.size.y = y;
-}
-
-PlacedText piece_of(const ResolvedRun& run, std::string text, float x) {
-  const float size = run.run->font.size;
-  const float width = text_width(run.font, size, text);
-  return {std::move(text), run.font, size, run.run->color, {x, 0.0f}, {width, size}};
-}
-
-// Several runs on one row, cut with the ellipsis when `max_width` is exceeded.
-void layout_one_row(Galley& galley, const std::vector<ResolvedRun>& runs,
-                    std::optional<float> max_width) {
-  float total = 0.0f;
-  for (const ResolvedRun& run : runs) {
-    total += text_width(run.font, run.run->font.size, run.run->text);
-  }
-  std::vector<PlacedText> row;
-  float x = 0.0f;
-  if (!max_width || total <= *max_width) {
-    for (const ResolvedRun& run : runs) {
-      row.push_back(piece_of(run, run.run->text, x));
-      x += row.back().extent.x;
-    }
-  } else {
-    galley.elided = true;
-    for (const ResolvedRun& run : runs) {
-      const float size = run.run->font.size;
-      const float ellipsis = text_width(run.font, size, ELLIPSIS);
-      const float whole = text_width(run.font, size, run.run->text);
-      if (x + whole + ellipsis <= *max_width) {
-        row.push_back(piece_of(run, run.run->text, x));
-        x += whole;
-        continue;
-      }
-      const std::size_t keep =
-          fitting_prefix(run.font, size, run.run->text, std::max(*max_width - x - ellipsis, 0.0f));
-      row.push_back(piece_of(run, run.run->text.substr(0, keep) + std::string{ELLIPSIS}, x));
+  for (std::size_t at = 0; at < text.size();) {
+    const Character c = character_at(text, at);
+    if (c.code == 0) {
       break;
     }
+    width += advance(run.font, run.scale, c.code);
+    at += c.length;
   }
-  float y = 0.0f;
-  place_row(galley, std::move(row), y);
+  return width;
 }
 
-// One run, each line feed a new row, wrapped at `wrap_width` when given.
-void layout_wrapped(Galley& galley, const ResolvedRun& run, std::optional<float> wrap_width) {
-  const std::string& text = run.run->text;
+PlacedText piece_of(const ResolvedRun& run, std::string_view text, float x, float width) {
   const float size = run.run->font.size;
-  const float scale = size / run.font->FontSize;
-  float y = 0.0f;
-  std::size_t line_start = 0;
-  do {
-    std::size_t line_end = text.find('\n', line_start);
-    if (line_end == std::string::npos) {
-      line_end = text.size();
+  return {text, run.font, size, run.run->color, {x, 0.0f}, {width, size}};
+}
+
+class RowBuilder {
+ public:
+  explicit RowBuilder(Galley& galley) : galley_(galley) {}
+
+  void add(PlacedText piece) {
+    width_ = std::max(width_, piece.position.x + piece.extent.x);
+    height_ = std::max(height_, piece.extent.y);
+    galley_.pieces.push_back(piece);
+  }
+
+  // Runs of different sizes share their bottom edge.
+  void end_row() {
+    for (std::size_t index = row_start_; index < galley_.pieces.size(); ++index) {
+      PlacedText& piece = galley_.pieces[index];
+      piece.position.y = y_ + height_ - piece.extent.y;
     }
-    const char* begin = text.data() + line_start;
-    const char* const end = text.data() + line_end;
-    do {
-      const char* row_end = end;
-      if (wrap_width && *wrap_width > 0.0f) {
-        row_end = run.font->CalcWordWrapPositionA(scale, begin, end, *wrap_width);
-        if (row_end == begin) {
-          // Not even one character fits: take one anyway so the text still advances.
-          unsigned int character = 0;
-          row_end = begin + std::max(ImTextCharFromUtf8(&character, begin, end), 1);
+    galley_.size.x = std::max(galley_.size.x, width_);
+    y_ += height_;
+    galley_.size.y = y_;
+    row_start_ = galley_.pieces.size();
+    width_ = 0.0f;
+    height_ = 0.0f;
+  }
+
+  // An empty row (a line feed at a line's start) is as tall as the text around it.
+  void empty_row(float height) { height_ = std::max(height_, height); }
+
+ private:
+  Galley& galley_;
+  std::size_t row_start_ = 0;
+  float width_ = 0.0f;
+  float height_ = 0.0f;
+  float y_ = 0.0f;
+};
+
+// The runs on one row, cut with the ellipsis when wider than `max_width`. One walk over the text
+// that is shown (and one character more), however long the runs are.
+void layout_one_row(Galley& galley, const std::vector<ResolvedRun>& runs, float max_width) {
+  struct Cut {
+    std::size_t run = 0;
+    std::size_t bytes = 0;
+    float x = 0.0f;
+  };
+  std::optional<Cut> cut;
+  std::vector<float> widths(runs.size(), 0.0f);
+  float x = 0.0f;
+  bool overflow = false;
+  for (std::size_t r = 0; r < runs.size() && !overflow; ++r) {
+    const ResolvedRun& run = runs[r];
+    const std::string_view text = run.run->text;
+    const float ellipsis = measure(run, ELLIPSIS);
+    if (x + ellipsis <= max_width) {
+      cut = Cut{r, 0, x};
+    }
+    for (std::size_t at = 0; at < text.size();) {
+      const Character c = character_at(text, at);
+      if (c.code == 0) {
+        break;
+      }
+      const float w = advance(run.font, run.scale, c.code);
+      if (x + w > max_width) {
+        overflow = true;
+        break;
+      }
+      x += w;
+      widths[r] += w;
+      at += c.length;
+      if (x + ellipsis <= max_width) {
+        cut = Cut{r, at, x};
+      }
+    }
+  }
+  RowBuilder row{galley};
+  float placed = 0.0f;
+  if (!overflow) {
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      row.add(piece_of(runs[r], runs[r].run->text, placed, widths[r]));
+      placed += widths[r];
+    }
+    row.end_row();
+    return;
+  }
+  galley.elided = true;
+  const Cut at = cut.value_or(Cut{});
+  for (std::size_t r = 0; r < at.run; ++r) {
+    row.add(piece_of(runs[r], runs[r].run->text, placed, widths[r]));
+    placed += widths[r];
+  }
+  const ResolvedRun& last = runs[at.run];
+  if (at.bytes > 0) {
+    const std::string_view prefix = last.run->text.substr(0, at.bytes);
+    row.add(piece_of(last, prefix, placed, at.x - placed));
+  }
+  row.add(piece_of(last, ELLIPSIS, at.x, measure(last, ELLIPSIS)));
+  row.end_row();
+}
+
+// Every run in order, each line feed starting a new row, wrapped at `wrap_width` when given (a
+// run that starts in the middle of a row continues in what is left of it).
+void layout_wrapped(Galley& galley, const std::vector<ResolvedRun>& runs,
+                    std::optional<float> wrap_width) {
+  RowBuilder row{galley};
+  const bool wrapping = wrap_width && *wrap_width > 0.0f;
+  float x = 0.0f;
+  bool row_has_text = false;
+  for (const ResolvedRun& run : runs) {
+    const std::string_view text = run.run->text;
+    const float size = run.run->font.size;
+    std::size_t line_start = 0;
+    while (true) {
+      std::size_t line_end = text.find('\n', line_start);
+      const bool feed = line_end != std::string_view::npos;
+      if (!feed) {
+        line_end = text.size();
+      }
+      const char* begin = text.data() + line_start;
+      const char* const end = text.data() + line_end;
+      while (begin < end) {
+        const char* row_end = end;
+        if (wrapping) {
+          row_end = run.font->CalcWordWrapPositionA(run.scale, begin, end, *wrap_width - x);
+          if (row_end == begin) {
+            if (row_has_text) {
+              // Nothing more fits on this row: the run goes on in the next.
+              row.end_row();
+              x = 0.0f;
+              row_has_text = false;
+              continue;
+            }
+            // Not even one character fits: take one anyway so the text still advances.
+            row_end =
+                begin + character_at({begin, static_cast<std::size_t>(end - begin)}, 0).length;
+          }
+        }
+        std::string_view piece{begin, static_cast<std::size_t>(row_end - begin)};
+        while (!piece.empty() && piece.back() == ' ' && row_end != end) {
+          piece.remove_suffix(1);
+        }
+        const float width = measure(run, piece);
+        row.add(piece_of(run, piece, x, width));
+        x += width;
+        row_has_text = true;
+        begin = row_end;
+        if (begin < end) {
+          // Wrapped: the blanks where the row was broken start no row of their own.
+          row.end_row();
+          x = 0.0f;
+          row_has_text = false;
+          while (begin < end && *begin == ' ') {
+            ++begin;
+          }
         }
       }
-      std::vector<PlacedText> row;
-      std::string_view piece{begin, static_cast<std::size_t>(row_end - begin)};
-      while (!piece.empty() && piece.back() == ' ') {
-        piece.remove_suffix(1);
+      if (!feed) {
+        break;
       }
-      row.push_back(piece_of(run, std::string{piece}, 0.0f));
-      place_row(galley, std::move(row), y);
-      begin = row_end;
-      // The blanks where a row was broken start no row of their own.
-      while (begin < end && *begin == ' ') {
-        ++begin;
-      }
-    } while (begin < end);
-    line_start = line_end + 1;
-  } while (line_start <= text.size());
+      row.empty_row(size);
+      row.end_row();
+      x = 0.0f;
+      row_has_text = false;
+      line_start = line_end + 1;
+    }
+  }
+  if (row_has_text || galley.pieces.empty()) {
+    if (!row_has_text && !runs.empty()) {
+      row.empty_row(runs.back().run->font.size);
+    }
+    row.end_row();
+  }
 }
 
 }  // namespace
@@ -141,19 +240,28 @@ void layout_wrapped(Galley& galley, const ResolvedRun& run, std::optional<float>
 Galley layout_text(Context& context, const LayoutJob& job) {
   Galley galley;
   std::vector<ResolvedRun> runs;
+  runs.reserve(job.runs.size());
   for (const TextRun& run : job.runs) {
-    runs.push_back({&run, context.font(run.font)});
-    galley.text += run.text;
+    ImFont* font = context.font(run.font);
+    runs.push_back({&run, font, run.font.size / font->FontSize});
   }
   if (runs.empty()) {
     return galley;
   }
-  if (job.elide || runs.size() > 1) {
-    layout_one_row(galley, runs, job.elide ? job.wrap_width : std::nullopt);
+  if (job.elide && job.wrap_width) {
+    layout_one_row(galley, runs, *job.wrap_width);
   } else {
-    layout_wrapped(galley, runs.front(), job.wrap_width);
+    layout_wrapped(galley, runs, job.wrap_width);
   }
   return galley;
+}
+
+std::string shown_text(const Galley& galley) {
+  std::string text;
+  for (const PlacedText& piece : galley.pieces) {
+    text += piece.text;
+  }
+  return text;
 }
 
 }  // namespace voran::toolkit

@@ -20,7 +20,11 @@ Ui begin_tooltip(Context& context) {
   window->DrawList->ChannelsSetCurrent(1);
   const StyleRef style = context.style();
   const Margin margin = style->spacing.window_margin;
-  const Vec2 origin{window->DC.CursorPos.x + margin.left, window->DC.CursorPos.y + margin.top};
+  Vec2 origin{window->DC.CursorPos.x + margin.left, window->DC.CursorPos.y + margin.top};
+  if (window->BeginCount > 1) {
+    // Another tooltip already drawn in this frame: this one goes under it, frame to frame.
+    origin.y = window->DC.CursorMaxPos.y + style->spacing.item_spacing.y + margin.top;
+  }
   const float width =
       std::min(TOOLTIP_WIDTH, context.screen_rect().width() - margin.sum().x - 8.0f);
   Ui tooltip{context,
@@ -30,6 +34,7 @@ Ui begin_tooltip(Context& context) {
              Layout::top_down(Align::Min),
              style};
   tooltip.set_background(style->visuals.window_fill);
+  tooltip.mark_tooltip();
   return tooltip;
 }
 
@@ -56,12 +61,7 @@ Response& Response::on_hover_text(std::string_view text) {
   }
   if (hovered && enabled) {
     Ui tooltip = begin_tooltip(*context);
-    const Response shown = label(tooltip, RichText{text});
-    if (context->recording()) {
-      WidgetRecord& record =
-          context->record().widgets[static_cast<std::size_t>(shown.record_index)];
-      record.type = WidgetType::Tooltip;
-    }
+    label(tooltip, RichText{text});
     end_tooltip(tooltip);
   }
   return *this;

@@ -69,8 +69,10 @@ Ui::Ui(Context& context, ImGuiWindow* window, WidgetId id, Rect max_rect, Layout
       max_rect_(max_rect),
       min_rect_(empty_used_part(max_rect, layout)),
       cursor_(max_rect),
-      painter_(window->DrawList, {window->ClipRect.Min.x, window->ClipRect.Min.y,
-                                  window->ClipRect.Max.x, window->ClipRect.Max.y}),
+      painter_(window->DrawList,
+               {window->ClipRect.Min.x, window->ClipRect.Min.y, window->ClipRect.Max.x,
+                window->ClipRect.Max.y},
+               context.recording() ? &context.record() : nullptr),
       background_(style_->visuals.window_fill) {}
 
 void Ui::set_enabled(bool enabled) {
@@ -86,6 +88,22 @@ WidgetId Ui::make_persistent_id(std::string_view source) const {
 
 WidgetId Ui::next_auto_id() {
   return hash_number(auto_id_counter_++, auto_id_seed_);
+}
+
+std::string Ui::id_path(std::string_view source) const {
+  if (!context_->recording() || source.empty()) {
+    return {};
+  }
+  std::string path = path_;
+  if (!path.empty()) {
+    path += '/';
+  }
+  path += source;
+  return path;
+}
+
+void Ui::set_min_size(Vec2 size) {
+  expand_to_include(Rect::from_min_size(max_rect_.min, max(size, Vec2{})));
 }
 
 Vec2 Ui::cursor() const {
@@ -179,9 +197,9 @@ void Ui::add_space(float amount) {
   }
 }
 
-Response Ui::allocate_response(Vec2 size, Sense sense) {
+Response Ui::allocate_response(Vec2 size, Sense sense, std::string_view id_source) {
   const Rect rect = allocate_space(size);
-  return interact(rect, next_auto_id(), sense);
+  return interact(rect, id_source.empty() ? next_auto_id() : make_persistent_id(id_source), sense);
 }
 
 Response Ui::interact(Rect rect, WidgetId id, Sense sense) {
@@ -237,18 +255,58 @@ Rect Ui::take_bottom(float height) {
   return strip;
 }
 
-Ui Ui::child(Rect max_rect, Layout layout) {
-  Ui nested{*context_, window_, hash_text("child", id_), max_rect, layout, style_};
+Ui Ui::child(Rect max_rect, Layout layout, std::string_view id_source) {
+  const WidgetId id = id_source.empty() ? id_ : make_persistent_id(id_source);
+  Ui nested{*context_, window_, id, max_rect, layout, style_};
+  if (context_->recording()) {
+    nested.path_ = path_;
+  }
   nested.auto_id_seed_ = hash_number(auto_id_counter_++, hash_text("child", auto_id_seed_));
   nested.enabled_ = enabled_;
+  nested.tooltip_ = tooltip_;
   nested.painter_ = painter_;
   nested.background_ = background_;
   return nested;
 }
 
+Ui Ui::child_in_window(ImGuiWindow* window, WidgetId id, Rect max_rect, Layout layout) const {
+  Ui nested{*context_, window, id, max_rect, layout, style_};
+  if (context_->recording()) {
+    nested.path_ = path_;
+  }
+  nested.auto_id_seed_ = hash_text("window", id);
+  nested.enabled_ = enabled_;
+  nested.tooltip_ = tooltip_;
+  nested.painter_.set_opacity(painter_.opacity());
+  nested.background_ = background_;
+  return nested;
+}
+
 void Ui::end_child(const Ui& nested) {
-  advance_after(nested.min_rect());
-  expand_to_include(nested.min_rect());
+  end_child_rect(nested.min_rect());
+}
+
+void Ui::end_child_rect(Rect used) {
+  advance_after(used);
+  expand_to_include(used);
+}
+
+IdScope::IdScope(Ui& ui, std::string_view source)
+    : ui_(ui), saved_id_(ui.id_), saved_path_length_(ui.path_.size()) {
+  ui.id_ = ui.make_persistent_id(source);
+  if (ui.context_->recording()) {
+    ui.path_ = ui.id_path(source);
+  }
+}
+
+IdScope::IdScope(Ui& ui, ObjectIdentity identity)
+    : ui_(ui), saved_id_(ui.id_), saved_path_length_(ui.path_.size()) {
+  ui.id_ = ImHashData(&identity.address, sizeof identity.address, ui.id_);
+}
+
+IdScope::~IdScope() {
+  ui_.id_ = saved_id_;
+  ui_.path_.resize(saved_path_length_);
 }
 
 const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open) {

@@ -3,10 +3,12 @@
 // regions get a part of it and hand back what they used.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "toolkit/context.h"
+#include "toolkit/frame_record.h"
 #include "toolkit/layout.h"
 #include "toolkit/painter.h"
 #include "toolkit/response.h"
@@ -16,7 +18,7 @@ struct ImGuiWindow;
 
 namespace voran::toolkit {
 
-using WidgetId = unsigned;
+class IdScope;
 
 class Ui {
  public:
@@ -48,10 +50,17 @@ class Ui {
   const Painter& painter() const { return painter_; }
   void set_painter(Painter painter) { painter_ = painter; }
 
+  // The id scope widgets of this region take their ids from. A nested region shares its parent's
+  // scope unless it is given an id source of its own; an IdScope narrows it for a while.
   WidgetId id() const { return id_; }
-  // An id that stays the same from frame to frame for the same source within this region.
+  // An id that stays the same from frame to frame for the same source within this region's
+  // scope, wherever the widget is placed.
   WidgetId make_persistent_id(std::string_view source) const;
+  // For widgets that have no id source of their own: it follows their place in the region.
   WidgetId next_auto_id();
+  // The readable name of a widget with the id source `source` in this scope (only while the frame
+  // is recorded; empty otherwise).
+  std::string id_path(std::string_view source) const;
 
   // The whole rectangle the region may use.
   Rect max_rect() const { return max_rect_; }
@@ -64,28 +73,40 @@ class Ui {
   Vec2 available_size() const { return available_rect().size(); }
   float available_width() const { return available_size().x; }
   float available_height() const { return available_size().y; }
+  // Inside a tooltip (the frame record tells tooltip texts apart by it).
+  bool in_tooltip() const { return tooltip_; }
+  void mark_tooltip() { tooltip_ = true; }
+
   // The colour behind the region, for fades that must blend into it.
   Color32 background() const { return background_; }
   void set_background(Color32 color) { background_ = color; }
 
+  // Where an item of `size` would be placed next, without placing it.
+  Rect peek_rect(Vec2 size) const { return next_child_rect(size); }
   // Room for an item of `size`: returns the item's rectangle and advances the cursor.
   Rect allocate_space(Vec2 size);
-  // The same with input sensing and an id of its own.
-  Response allocate_response(Vec2 size, Sense sense);
+  // The same with input sensing; the id comes from `id_source` when one is given.
+  Response allocate_response(Vec2 size, Sense sense, std::string_view id_source = {});
   // Registers a rectangle already placed for sensing.
   Response interact(Rect rect, WidgetId id, Sense sense);
   void add_space(float amount);
   // Marks `rect` as used, so the region's used part grows to include it.
   void expand_to_include(Rect rect);
+  // The used part is at least `size` from the region's top-left corner.
+  void set_min_size(Vec2 size);
 
   // Panels: the top or bottom strip of the remaining rectangle, which shrinks by it.
   Rect take_top(float height);
   Rect take_bottom(float height);
 
-  // A nested region covering `max_rect` with `layout`; the caller hands its used part back with
-  // `end_child`.
-  Ui child(Rect max_rect, Layout layout);
+  // A nested region covering `max_rect` with `layout`, in this region's id scope or, with an
+  // id source, in a scope of its own; the caller hands its used part back with `end_child` (or
+  // says what it used with `end_child_rect`).
+  Ui child(Rect max_rect, Layout layout, std::string_view id_source = {});
+  // A nested region drawn in another ImGui window (a scroll area's), in the scope `id`.
+  Ui child_in_window(ImGuiWindow* window, WidgetId id, Rect max_rect, Layout layout) const;
   void end_child(const Ui& child);
+  void end_child_rect(Rect used);
 
   // Nested regions placed in this one's remaining space.
   template <class Body>
@@ -133,12 +154,16 @@ class Ui {
   }
 
  private:
+  friend class IdScope;
+
   Rect next_child_rect(Vec2 size) const;
   void advance_after(Rect frame);
 
   Context* context_;
   ImGuiWindow* window_;
   WidgetId id_;
+  // The id sources of the scopes this region is in, joined by "/"; kept only while recording.
+  std::string path_{};
   WidgetId auto_id_seed_;
   unsigned auto_id_counter_ = 0;
   StyleRef style_;
@@ -148,8 +173,31 @@ class Ui {
   // The space not used yet; in a horizontal layout its height is the current row's.
   Rect cursor_;
   bool enabled_ = true;
+  bool tooltip_ = false;
   Painter painter_;
   Color32 background_;
+};
+
+// The location of an object, as the source of an id scope.
+struct ObjectIdentity {
+  const void* address = nullptr;
+};
+
+// Widgets added to `ui` while the scope lives take their ids within `source` (a text, or the
+// identity of what a row shows), so the same id sources can be used again in another scope.
+class IdScope {
+ public:
+  IdScope(Ui& ui, std::string_view source);
+  // A scope named by an object's location; it adds nothing to the readable names.
+  IdScope(Ui& ui, ObjectIdentity identity);
+  ~IdScope();
+  IdScope(const IdScope&) = delete;
+  IdScope& operator=(const IdScope&) = delete;
+
+ private:
+  Ui& ui_;
+  WidgetId saved_id_;
+  std::size_t saved_path_length_;
 };
 
 // A region's enabled state with its painter, saved to disable one widget and restore after.

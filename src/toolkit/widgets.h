@@ -20,8 +20,13 @@ enum class TextWrap : std::uint8_t {
   Extend,
 };
 
+// Every widget may name itself with an id source (`id`), unique among the widgets of its id
+// scope: its id then stays the same wherever it is placed and whatever its text says. Widgets
+// that sense clicks or drags should have one; the frame record names them by it.
+
 struct Label {
   RichText text{};
+  std::string_view id{};
   // None: wrap in top-down regions, extend in rows.
   std::optional<TextWrap> wrap{};
   // None: the style's interaction setting.
@@ -30,6 +35,9 @@ struct Label {
   // A cut line shows its full text on hover; off for callers that attach a hover text of their
   // own.
   bool hover_full_text = true;
+  // Exactly this box, which senses the pointer and wraps or cuts the text at its width; the text
+  // sits at its left edge, centred vertically.
+  std::optional<Vec2> exact_size{};
 };
 Response add(Ui& ui, const Label& label);
 inline Response label(Ui& ui, RichText text) {
@@ -40,11 +48,17 @@ inline Response label(Ui& ui, RichText text) {
 struct MultiRunLabel {
   std::vector<TextRun> runs{};
   std::optional<TextWrap> wrap{};
+  std::string_view id{};
+  // A cut line shows its full text on hover.
+  bool hover_full_text = true;
+  // As for Label.
+  std::optional<Vec2> exact_size{};
 };
 Response add(Ui& ui, const MultiRunLabel& label);
 
 struct Button {
   RichText caption{};
+  std::string_view id{};
   bool frame = true;
   std::optional<Color32> fill{};
   std::optional<Stroke> stroke{};
@@ -59,20 +73,33 @@ Response add(Ui& ui, const Button& button);
 struct Checkbox {
   bool* checked = nullptr;
   RichText text{};
+  std::string_view id{};
 };
 Response add(Ui& ui, const Checkbox& checkbox);
 
 // A number changed by dragging (speed per point of pointer movement) or by typing (double-click
-// or Ctrl+click); values outside the inclusive range are clamped.
+// or Ctrl+click); values outside the inclusive range are clamped. A typed text takes effect when
+// the edit ends (Enter, or a click elsewhere), read as one whole decimal number; a text that is
+// no number, or Escape, leaves the value as it was.
 struct DragValue {
   std::uint64_t* value = nullptr;
   double speed = 1.0;
   std::uint64_t min = 0;
   std::uint64_t max = UINT64_MAX;
+  std::string_view id{};
 };
 Response add(Ui& ui, const DragValue& drag);
 
-// Writes a record of the widget when the context keeps one; returns its index or -1.
-int record_widget(Ui& ui, WidgetRecord record);
+// A box of `size` placed next would lie outside the clip rectangle, so nothing of it shows and
+// its text need not be laid out: a long list of rows in a scroll area measures only the rows in
+// view. A wrapping row may still move the box, so there it is never judged hidden.
+bool box_hidden(const Ui& ui, Vec2 size);
+
+// The widget's id: from its id source in the region's scope, else by its place.
+WidgetId widget_id(Ui& ui, std::string_view id_source);
+
+// Writes a record of the widget when the context keeps one, named by `id_source`; returns its
+// index or -1. An interactive widget whose id was already drawn in this frame is noted.
+int record_widget(Ui& ui, WidgetRecord record, std::string_view id_source = {});
 
 }  // namespace voran::toolkit

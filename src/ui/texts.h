@@ -123,5 +123,105 @@ inline constexpr Text CHANNEL_OPENING_AFTER{" in the browser.", " в брауз�
 inline constexpr Text CHANNEL_FAILED{"Couldn't open the browser. Address: ",
                                      "Не удалось открыть браузер. Адрес: "};
 
+// The page. A "{}" in a text is replaced by a number when it is drawn (fill_count).
+inline constexpr Text TAGLINE{"passwords / tokens / keys", "пароли / токены / ключи"};
+inline constexpr Text RESULT_HEADING{"result", "результат"};
+inline constexpr Text RESULT_HEADING_PARAMS_CHANGED{"result / previous settings",
+                                                    "результат / прежние параметры"};
+inline constexpr Text HIDE_VALUE{"hide", "скрыть"};
+inline constexpr Text SHOW_VALUE{"show", "показать"};
+inline constexpr Text MASK_HOVER{
+    "Hidden value. Press “show” above the result to display it.",
+    "Скрытое значение. Нажмите «показать» над результатом, чтобы увидеть его."};
+inline constexpr Text SECRET_NOT_CREATED{"Secret not created", "Секрет не создан"};
+inline constexpr Text HIDDEN_INSERTED_NOTE{"+ {} hidden · sites may strip them on paste",
+                                           "+ {} скрытых · сайты могут удалить их при вставке"};
+// The entropy label: the prefix, the rounded bits, the unit.
+inline constexpr std::string_view ENTROPY_AT_LEAST = "≥";
+inline constexpr std::string_view ENTROPY_EXACT = "=";
+inline constexpr Text UNIT_BITS{"bits", "бит"};
+inline constexpr Text ENTROPY_HOVER{
+    "For a password this is a conservative lower-bound estimate. Hidden characters are not "
+    "included.",
+    "Для пароля показана консервативная нижняя оценка энтропии. Скрытые символы в неё не "
+    "включены."};
+inline constexpr std::string_view INFO_SEPARATOR = " · ";
+// By StrengthLevel, weakest first.
+inline constexpr Text STRENGTH_VERY_WEAK{"Very weak", "Очень слабый"};
+inline constexpr Text STRENGTH_WEAK{"Weak", "Слабый"};
+inline constexpr Text STRENGTH_MEDIUM{"Medium", "Средний"};
+inline constexpr Text STRENGTH_GOOD{"Good", "Хороший"};
+inline constexpr Text STRENGTH_STRONG{"Strong", "Сильный"};
+inline constexpr Text STRENGTH_VERY_STRONG{"Very strong", "Очень сильный"};
+inline constexpr Text CREATE_CAPTION{"↻ Create", "↻ Создать"};
+inline constexpr Text CREATE_HOVER{"Create a new secret · Ctrl+Enter",
+                                   "Создать новый секрет · Ctrl+Enter"};
+inline constexpr Text COPY_CAPTION{"Copy", "Копировать"};
+inline constexpr Text COPY_HOVER{"Ctrl+Shift+C · the clipboard clears after 30 seconds or on exit",
+                                 "Ctrl+Shift+C · буфер очистится через 30 секунд или при выходе"};
+
+// Settings.
+inline constexpr Text SETTINGS_HEADER{"settings", "параметры"};
+inline constexpr Text LENGTH_LABEL{"Length", "Длина"};
+inline constexpr Text LENGTH_HOVER{
+    "1 to 256 visible characters. You can type a number.",
+    "От 1 до 256 видимых символов. Можно ввести число с клавиатуры."};
+inline constexpr Text MIN_DIGITS_LABEL{"Min digits", "Минимум цифр"};
+inline constexpr Text TOKEN_SIZE_LABEL{"Random bytes", "Случайных байт"};
+inline constexpr Text SPECIALS_CHECKBOX{"Special characters", "Спецсимволы"};
+inline constexpr Text LOOKALIKES_CHECKBOX{"Exclude look-alikes: 0 O o I l 1",
+                                          "Без похожих: 0 O o I l 1"};
+// Both section titles end in the six characters of the escape, not in the character itself.
+inline constexpr Text ADVANCED_SECTION{"Compatibility & hidden characters",
+                                       "Совместимость и скрытые символы"};
+inline constexpr Text REPRESENTATION_SECTION{"Show hidden as \\u200B",
+                                             "Показать скрытые как \\u200B"};
+inline constexpr std::string_view SHELL_FILTER_CHECKBOX = "Argon2 / docker / bash / python";
+// The shell filter's hover text: before, the filtered characters separated by spaces, after.
+inline constexpr Text SHELL_FILTER_HOVER_BEFORE{
+    "Filter for the legacy nested PasswordHasher().hash(...) command — not hashing and not "
+    "general shell escaping. Excludes ",
+    "Фильтр для прежней вложенной команды PasswordHasher().hash(...), а не хеширование и не "
+    "универсальное экранирование shell. Исключает "};
+inline constexpr Text SHELL_FILTER_HOVER_AFTER{" and disables hidden characters.",
+                                               " и отключает скрытые символы."};
+inline constexpr Text HIDDEN_CHECKBOX{"Hidden characters", "Скрытые символы"};
+inline constexpr Text HIDDEN_NOTE{
+    "Hidden characters are off by default: not every site keeps them. The number of insertions "
+    "is limited by available positions.",
+    "Скрытые символы выключены по умолчанию: не все сайты их сохраняют. Число вставок ограничено "
+    "доступными позициями."};
+inline constexpr Text ESCAPED_VIEW_MASKED{"Press “show” above the result first.",
+                                          "Сначала нажмите «показать» над результатом."};
+inline constexpr Text PIN_NOTE{"Digits only. No hidden characters.",
+                               "Только цифры. Без скрытых символов."};
+inline constexpr Text FERNET_NOTE{"32 random bytes → 44 base64url characters with “=”.",
+                                  "32 случайных байта → 44 символа base64url с «=»."};
+inline constexpr Text FERNET_USE_NOTE{
+    "For Python cryptography.fernet.Fernet. Keep the key separate from the encrypted data.",
+    "Для Python cryptography.fernet.Fernet. Храните ключ отдельно от зашифрованных данных."};
+inline constexpr Text PARAMS_CHANGED{"Parameters changed. Press “Create”.",
+                                     "Параметры изменены. Нажмите «Создать»."};
+
+// The session history.
+inline constexpr Text HISTORY_SECTION{"Session / {}", "Сеанс / {}"};
+inline constexpr Text HISTORY_CLEARED{"Session history cleared. The current result is kept.",
+                                      "История сеанса очищена. Текущий результат сохранён."};
+inline constexpr Text HISTORY_EMPTY{"History is empty.", "История пуста."};
+inline constexpr Text HISTORY_HEADER{"Up to {} values · memory only",
+                                     "До {} значений · только до закрытия"};
+inline constexpr Text HISTORY_CLEAR{"Clear", "Очистить"};
+inline constexpr Text HISTORY_CLEAR_HOVER{
+    "Delete the history from memory. The current result stays.",
+    "Удалить историю из памяти. Текущий результат останется."};
+inline constexpr Text HISTORY_COPY{"Copy", "Копировать"};
+inline constexpr Text HISTORY_COPY_HOVER{
+    "Copy this value in full, including hidden characters. Clipboard auto-clear after 30 seconds.",
+    "Скопировать это значение целиком, включая скрытые символы. Автоочистка буфера — через 30 "
+    "секунд."};
+inline constexpr Text HISTORY_HIDDEN_PART{" · +{} hidden", " · +{} скрытых"};
+// The mask of a row, repeated from its first character.
+inline constexpr std::string_view HISTORY_MASK_SHADES[] = {"▓", "▒", "░"};
+
 }  // namespace texts
 }  // namespace voran::ui

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measurements of VORAN.exe under Wine, by hand (CTest does not run this):
-#   - frames drawn in 5 idle seconds once start-up has settled (goal: 0),
+#   - frames drawn in 5 idle seconds once start-up has settled, once the value is masked and the
+#     mask has settled, and with the session history open and the value masked (goal: 0 each),
 #   - time from process start to the first frame, beside bare_window.exe (goal: at most 1.5×),
 #   - peak memory of each, and the size of VORAN.exe (goal: at most 4 MB).
 # Frames are counted from Wine's trace of glClear, which each drawn frame calls once, so the
@@ -15,7 +16,8 @@ build=${1:-build/win64}
 voran=$build/VORAN.exe
 bare=$build/tests/bin/bare_window.exe
 helper=$build/tests/bin/window_helper.exe
-for file in "$voran" "$bare" "$helper"; do
+probe=$build/tests/bin/voran_layout_probe.exe
+for file in "$voran" "$bare" "$helper" "$probe"; do
   [[ -f $file ]] || { echo "bench: $file is missing; build $build first"; exit 1; }
 done
 export VORAN_WINE_SHIM_DIR=$build/wine-shim
@@ -74,34 +76,65 @@ echo "VORAN.exe:       $(tr '\n' ' ' <"$work/voran.times")-> median ${voran_medi
 echo "bare_window.exe: $(tr '\n' ' ' <"$work/bare.times")-> median ${bare_median} s"
 awk -v v="$voran_median" -v b="$bare_median" 'BEGIN { printf "ratio: %.2f (goal <= 1.5)\n", v / b }'
 
+# idle_frames WHAT [PROBE_OPTIONS CLICK...]: frames in 5 idle seconds after start-up has settled
+# and the widgets named CLICK (found by the probe in the state of PROBE_OPTIONS) were clicked.
+idle_frames() {
+  local what=$1 options=$2
+  shift 2
+  local positions=
+  if (($# > 0)); then
+    # shellcheck disable=SC2086
+    positions=$(wine "$probe" $options 2>>"$work/wine.log" | tr -d '\r')
+  fi
+  rm -rf "$store_folder"
+  WINEDEBUG=trace+opengl wine "$voran" >/dev/null 2>"$work/idle.trace" &
+  pid=$!
+  local window=
+  for _ in $(seq 200); do
+    window=$(xdotool search --onlyvisible --name 'tamsik prod' 2>/dev/null | head -1)
+    [[ -n $window ]] && break
+    sleep 0.1
+  done
+  local wx wy
+  read -r wx wy < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  sleep 1
+  local id cx cy
+  for id in "$@"; do
+    read -r cx cy < <(awk -v id="$id" '$1 == id { print $2, $3 }' <<<"$positions")
+    [[ -n $cx ]] || { echo "bench: the probe has no $id"; break; }
+    xdotool mousemove --sync $((wx + cx)) $((wy + cy)) mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.3
+  done
+  # Settled: no frame for two seconds (at most 30 s).
+  local previous=-1 now
+  for _ in $(seq 30); do
+    now=$(frames_in "$work/idle.trace")
+    ((now == previous)) && break
+    previous=$now
+    sleep 2
+  done
+  local start_frames voran_pid cpu_before cpu_after
+  start_frames=$(frames_in "$work/idle.trace")
+  voran_pid=$(process_of "$pid" VORAN.exe)
+  cpu_before=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
+  sleep 5
+  local idle=$(($(frames_in "$work/idle.trace") - start_frames))
+  cpu_after=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
+  echo "$what: frames drawn until settled: $start_frames"
+  echo "$what: frames drawn in 5 idle seconds: $idle (goal 0)"
+  echo "$what: CPU time in those 5 s: $(((cpu_after - cpu_before) * 1000 / $(getconf CLK_TCK))) ms"
+  helper close VORAN >/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
+}
+
 echo "== frames while idle"
-rm -rf "$store_folder"
-WINEDEBUG=trace+opengl wine "$voran" >/dev/null 2>"$work/idle.trace" &
-pid=$!
-for _ in $(seq 200); do
-  xdotool search --onlyvisible --name 'tamsik prod' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-# Settled: no frame for two seconds (at most 30 s).
-previous=-1
-for _ in $(seq 30); do
-  now=$(frames_in "$work/idle.trace")
-  ((now == previous)) && break
-  previous=$now
-  sleep 2
-done
-start_frames=$(frames_in "$work/idle.trace")
-voran_pid=$(process_of "$pid" VORAN.exe)
-cpu_before=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
-sleep 5
-idle_frames=$(($(frames_in "$work/idle.trace") - start_frames))
-cpu_after=$(awk '{ print $14 + $15 }' "/proc/$voran_pid/stat" 2>/dev/null)
-echo "frames drawn until settled: $start_frames"
-echo "frames drawn in 5 idle seconds: $idle_frames (goal 0)"
-echo "CPU time in those 5 s: $(((cpu_after - cpu_before) * 1000 / $(getconf CLK_TCK))) ms"
-helper close VORAN >/dev/null
-wait "$pid" 2>/dev/null
-pid=
+idle_frames "at start" ""
+idle_frames "masked" "" show_hide
+# The section's header and the show/hide toggle lie where they are with the section open.
+idle_frames "history open, masked" "--open activity" section/activity show_hide
 
 echo "== peak memory (maximum resident set size, 3 s after the window appears)"
 peak() {

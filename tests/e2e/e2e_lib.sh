@@ -1,11 +1,13 @@
 # Shared by the end-to-end scripts, which run VORAN.exe under Wine on the X display and look at it
 # from X (xdotool, xwininfo, xprop) and from a helper exe inside Wine. Sourced with the script's
-# arguments: SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR.
+# arguments: SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR [PROBE_EXE].
 set -uo pipefail
 
 wine=$1
 voran_exe=$2
 helper_exe=$3
+# voran_layout_probe of this build: where the widgets are in a given state of the interface.
+probe_exe=${5:-}
 # The ProcessPrng stand-in of this build, unless the caller chose one.
 export VORAN_WINE_SHIM_DIR=${VORAN_WINE_SHIM_DIR:-$4}
 export WINEPREFIX=${VORAN_WINEPREFIX:-$(cd "$(dirname "$wine")/.." && pwd)/build/wine-prefix}
@@ -62,6 +64,16 @@ helper() { run "$helper_exe" "$@"; }
 
 # The server first, so that VORAN's stderr file holds only what VORAN writes.
 run "$helper_exe" appdata >/dev/null || fatal "Wine does not start the helper (see below)$(cat "$log")"
+
+# probe [OPTIONS...]: the probe's lines ("ID CX CY W H", then "page H") for that state.
+probe() { run "$probe_exe" "$@"; }
+
+# probe_centre ID [OPTIONS...]: "CX CY" of the widget named ID in that state, in window pixels.
+probe_centre() {
+  local id=$1
+  shift
+  probe "$@" | awk -v id="$id" '$1 == id { print $2, $3; found = 1 } END { exit !found }'
+}
 
 # VORAN's folder in the roaming application data, as a Linux path.
 roaming_folder() {

@@ -10,7 +10,7 @@ namespace voran::testing {
 struct CaseName {
   template <class Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& case_info) const {
-    return case_info.param.name;
+    return std::string{case_info.param.name};
   }
 };
 

@@ -30,7 +30,13 @@ class AppFrameTest : public UiFrameTest {
 
   App& app() { return static_cast<VoranApplication&>(runner.application()).app(); }
 
-  const toolkit::FrameOutput& frame() { return runner.frame(); }
+  // One frame; no two interactive widgets of it may share an id.
+  const toolkit::FrameOutput& frame() {
+    const toolkit::FrameOutput& output = runner.frame();
+    EXPECT_TRUE(runner.record().duplicate_ids.empty())
+        << "widgets share the id of " << runner.record().duplicate_ids.front();
+    return output;
+  }
 
   void settle() {
     for (int i = 0; i < 4; ++i) {
@@ -41,6 +47,16 @@ class AppFrameTest : public UiFrameTest {
   // Press over the widget in one frame, release in the next (the frame returned).
   const toolkit::FrameOutput& click(std::string_view text) {
     runner.move_pointer(widget(text).rect.center());
+    frame();
+    runner.press();
+    frame();
+    runner.release();
+    return frame();
+  }
+
+  // The same for the widget named `id`.
+  const toolkit::FrameOutput& click_id(std::string_view id) {
+    runner.move_pointer(by_id(id).rect.center());
     frame();
     runner.press();
     frame();

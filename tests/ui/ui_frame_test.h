@@ -43,6 +43,37 @@ class UiFrameTest : public ::testing::Test {
     return found != nullptr ? *found : none;
   }
 
+  // The interactive widget named `id` ("kind/password"), or null.
+  const toolkit::WidgetRecord* find_id(std::string_view id) const {
+    for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+      if (widget.id_path == id && widget.type != toolkit::WidgetType::ScrollArea) {
+        return &widget;
+      }
+    }
+    return nullptr;
+  }
+
+  // The widget named `id`; a failure and an empty record when there is none.
+  const toolkit::WidgetRecord& by_id(std::string_view id) const {
+    const toolkit::WidgetRecord* found = find_id(id);
+    EXPECT_NE(found, nullptr) << "no widget is named \"" << id << "\"";
+    static const toolkit::WidgetRecord none{};
+    return found != nullptr ? *found : none;
+  }
+
+  // The painted shapes of the last frame of `type` inside `area`.
+  std::vector<toolkit::ShapeRecord> shapes_in(toolkit::Rect area, toolkit::ShapeType type) const {
+    std::vector<toolkit::ShapeRecord> found;
+    for (const toolkit::ShapeRecord& shape : runner.record().shapes) {
+      if (shape.type == type && shape.rect.min.x >= area.min.x - 0.01f &&
+          shape.rect.min.y >= area.min.y - 0.01f && shape.rect.max.x <= area.max.x + 0.01f &&
+          shape.rect.max.y <= area.max.y + 0.01f) {
+        found.push_back(shape);
+      }
+    }
+    return found;
+  }
+
   // Every record of the last frame with this text.
   std::vector<toolkit::WidgetRecord> all(std::string_view text) const {
     std::vector<toolkit::WidgetRecord> found;

@@ -5,6 +5,7 @@
 #include "ui/frame/footer.h"
 #include "ui/frame/resize_band.h"
 #include "ui/frame/title_bar.h"
+#include "ui/page/page.h"
 
 namespace voran::ui {
 
@@ -83,7 +84,5 @@ void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
   }
   resize_band(context, zone);
 }
-
-void central_column_ui(App& /*app*/, toolkit::Ui& /*ui*/) {}
 
 }  // namespace voran::ui

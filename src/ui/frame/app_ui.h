@@ -10,7 +10,4 @@ namespace voran::ui {
 
 void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context);
 
-// The page inside the central panel.
-void central_column_ui(App& app, toolkit::Ui& ui);
-
 }  // namespace voran::ui

@@ -13,9 +13,10 @@ namespace voran::ui {
 
 namespace {
 
-bool title_button(toolkit::Ui& row, std::string_view caption, toolkit::Vec2 size,
-                  const Text& tooltip) {
+bool title_button(toolkit::Ui& row, std::string_view id, std::string_view caption,
+                  toolkit::Vec2 size, const Text& tooltip) {
   toolkit::Button button = regular_button(caption);
+  button.id = id;
   button.frame = false;
   button.exact_size = size;
   toolkit::Response response = toolkit::add(row, button);
@@ -25,17 +26,26 @@ bool title_button(toolkit::Ui& row, std::string_view caption, toolkit::Vec2 size
 
 void drag_area_ui(App& app, toolkit::Ui& row) {
   toolkit::Context& context = row.ctx();
-  const toolkit::Response area = row.allocate_response(
-      {drag_area_width(row.available_width()), TITLE_BAR_HEIGHT}, toolkit::Sense::click_and_drag());
+  const toolkit::Response area =
+      row.allocate_response({drag_area_width(row.available_width()), TITLE_BAR_HEIGHT},
+                            toolkit::Sense::click_and_drag(), "drag");
   const toolkit::Galley title =
-      toolkit::layout_text(context, {.runs = {{std::string{texts::TITLE_TEXT},
+      toolkit::layout_text(context, {.runs = {{texts::TITLE_TEXT,
                                                {TITLE_TEXT_SIZE, family(FAMILY_TITLE)},
                                                toolkit::weak_text_color(row.visuals())}}});
   const toolkit::Vec2 origin{area.rect.min.x, area.rect.center().y - title.size.y / 2.0f};
   row.painter().galley(origin, title);
+  toolkit::record_widget(row,
+                         {.type = toolkit::WidgetType::Area,
+                          .id = area.id,
+                          .interactive = area.interactive,
+                          .rect = area.rect,
+                          .hovered = area.hovered,
+                          .pressed = area.pressed_down},
+                         "drag");
   toolkit::record_widget(row, {.type = toolkit::WidgetType::PaintedText,
-                               .text = title.text,
-                               .shown_text = title.text,
+                               .text = std::string{texts::TITLE_TEXT},
+                               .shown_text = std::string{texts::TITLE_TEXT},
                                .rect = toolkit::Rect::from_min_size(origin, title.size),
                                .text_color = toolkit::weak_text_color(row.visuals()),
                                .font = {TITLE_TEXT_SIZE, family(FAMILY_TITLE)}});
@@ -55,6 +65,7 @@ void title_bar_ui(App& app, toolkit::Ui& ui) {
 
 void title_bar_row_ui(App& app, toolkit::Ui& row) {
   toolkit::Context& context = row.ctx();
+  const toolkit::IdScope scope{row, "title"};
   // The pieces sit flush.
   row.spacing_mut().item_spacing.x = 0.0f;
   drag_area_ui(app, row);
@@ -62,21 +73,23 @@ void title_bar_row_ui(App& app, toolkit::Ui& row) {
   const std::string_view language = ui_language == UiLanguage::English
                                         ? texts::LANGUAGE_BUTTON_IN_ENGLISH
                                         : texts::LANGUAGE_BUTTON_IN_RUSSIAN;
-  if (title_button(row, language, LANGUAGE_BUTTON_SIZE, texts::LANGUAGE_TOOLTIP)) {
+  if (title_button(row, "language", language, LANGUAGE_BUTTON_SIZE, texts::LANGUAGE_TOOLTIP)) {
     switch_language(app, context);
   }
   const Text& theme =
       app.dark_theme ? texts::THEME_BUTTON_WHILE_DARK : texts::THEME_BUTTON_WHILE_LIGHT;
-  if (title_button(row, localized(theme), THEME_BUTTON_SIZE, texts::THEME_TOOLTIP)) {
+  if (title_button(row, "theme", localized(theme), THEME_BUTTON_SIZE, texts::THEME_TOOLTIP)) {
     toggle_theme(app, context);
   }
-  if (title_button(row, texts::MINIMIZE_SYMBOL, WINDOW_BUTTON_SIZE, texts::MINIMIZE_TOOLTIP)) {
+  if (title_button(row, "minimise", texts::MINIMIZE_SYMBOL, WINDOW_BUTTON_SIZE,
+                   texts::MINIMIZE_TOOLTIP)) {
     context.send_command(toolkit::command::Minimize{});
   }
-  if (title_button(row, texts::MAXIMIZE_SYMBOL, WINDOW_BUTTON_SIZE, texts::MAXIMIZE_TOOLTIP)) {
+  if (title_button(row, "maximise", texts::MAXIMIZE_SYMBOL, WINDOW_BUTTON_SIZE,
+                   texts::MAXIMIZE_TOOLTIP)) {
     toggle_maximized(app, context);
   }
-  if (title_button(row, texts::CLOSE_SYMBOL, WINDOW_BUTTON_SIZE, texts::CLOSE_TOOLTIP)) {
+  if (title_button(row, "close", texts::CLOSE_SYMBOL, WINDOW_BUTTON_SIZE, texts::CLOSE_TOOLTIP)) {
     context.send_command(toolkit::command::Close{});
   }
 }

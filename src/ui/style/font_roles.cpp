@@ -7,7 +7,7 @@ namespace voran::ui {
 namespace {
 
 // Every (family, size) the interface draws, so none is baked late.
-constexpr float INTERFACE_SIZES[] = {9.5f, 10.0f, 10.5f, 11.0f, 11.5f, 12.0f, 16.0f};
+constexpr float INTERFACE_SIZES[] = {9.5f, 10.0f, 10.5f, 11.0f, 11.5f, 12.0f, 13.0f, 16.0f};
 
 }  // namespace
 

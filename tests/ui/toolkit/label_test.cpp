@@ -1,5 +1,6 @@
 // Labels: wrapping at the region's width, elision with "…" and the full text on hover, and
 // runs of two sizes on one line.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,8 @@ TEST_F(LabelTest, WrapsAtTheRegionWidthInTopDownRegions) {
   in_column(width, [&](Ui& column) {
     label(column, RichText{LONG_TEXT});
     galley = layout_text(
-        column.ctx(),
-        {.runs = {{std::string{LONG_TEXT}, text_style_font(column.style(), TextStyle::Body), {}}},
-         .wrap_width = width});
+        column.ctx(), {.runs = {{LONG_TEXT, text_style_font(column.style(), TextStyle::Body), {}}},
+                       .wrap_width = width});
   });
   const auto shown = find(LONG_TEXT);
   ASSERT_TRUE(shown);
@@ -47,7 +47,8 @@ TEST_F(LabelTest, WrapsAtTheRegionWidthInTopDownRegions) {
   for (const PlacedText& row : galley.pieces) {
     EXPECT_LE(row.extent.x, width) << row.text;
     EXPECT_FALSE(row.text.starts_with(' ') || row.text.ends_with(' ')) << row.text;
-    joined += (joined.empty() ? "" : " ") + row.text;
+    joined += joined.empty() ? "" : " ";
+    joined += row.text;
   }
   EXPECT_EQ(joined, LONG_TEXT);
   EXPECT_EQ(shown->shown_text.size() + galley.pieces.size() - 1, LONG_TEXT.size());
@@ -103,6 +104,41 @@ TEST_F(LabelTest, HoveringACutLabelShowsTheWholeTextInATooltip) {
   const auto tooltip = find(LONG_TEXT, WidgetType::Tooltip);
   ASSERT_TRUE(tooltip);
   EXPECT_EQ(tooltip->shown_text.find(ELLIPSIS), std::string::npos);
+}
+
+// A sized label takes its box whatever its text, cuts the text at the box's width and draws it
+// at the box's left edge, centred vertically; the whole box senses the pointer.
+TEST_F(LabelTest, ASizedLabelFillsItsBoxAndCutsAtItsWidth) {
+  const Vec2 box{90.0f, 30.0f};
+  const auto body = [&](Ui& ui) {
+    ui.horizontal([&](Ui& row) {
+      add(row, Label{.text = RichText{LONG_TEXT}, .wrap = TextWrap::Truncate, .exact_size = box});
+      add(row, MultiRunLabel{.runs = {{"ab", {10.0f, FontFamily::proportional()}, {}}},
+                             .wrap = TextWrap::Truncate,
+                             .exact_size = box});
+    });
+  };
+  frame(body);
+  const auto cut = find(LONG_TEXT);
+  const auto short_text = find("ab");
+  ASSERT_TRUE(cut && short_text);
+  for (const WidgetRecord* label : {&cut.value(), &short_text.value()}) {
+    EXPECT_NEAR(label->rect.width(), box.x, EPSILON) << label->text;
+    EXPECT_NEAR(label->rect.height(), box.y, EPSILON) << label->text;
+  }
+  EXPECT_TRUE(ends_with_ellipsis(cut->shown_text));
+  EXPECT_EQ(short_text->shown_text, "ab");
+  const auto piece = std::ranges::find_if(runner.record().shapes, [](const ShapeRecord& shape) {
+    return shape.type == ShapeType::Text && shape.text == "ab";
+  });
+  ASSERT_NE(piece, runner.record().shapes.end());
+  EXPECT_NEAR(piece->rect.min.x, short_text->rect.min.x, EPSILON);
+  EXPECT_NEAR(piece->rect.center().y, short_text->rect.center().y, EPSILON);
+  // Over the empty part of the box, right of the short text.
+  runner.move_pointer({short_text->rect.max.x - 5.0f, short_text->rect.min.y + 2.0f});
+  frame(body);
+  ASSERT_TRUE(find("ab"));
+  EXPECT_TRUE(find("ab")->hovered);
 }
 
 TEST_F(LabelTest, RunsOfTwoSizesShareTheirBottomEdge) {

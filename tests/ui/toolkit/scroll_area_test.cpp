@@ -79,16 +79,37 @@ TEST_F(ScrollAreaTest, PressingTheBarsEndScrollsToTheEnd) {
   EXPECT_NEAR(row_rect(rows - 1).max.y, 100.0f, 1.0f);
 }
 
-TEST_F(ScrollAreaTest, ShortContentShrinksTheAreaAfterTheSettlingFrame) {
+TEST_F(ScrollAreaTest, ShortContentShrinksTheAreaInTheSameFrame) {
   rows = 3;
-  show();
-  EXPECT_TRUE(runner.last_output().repaint_after.has_value());
   show();
   const float content = 3.0f * 12.5f + 2.0f * 4.0f;
   EXPECT_NEAR(marker_top(), content + 4.0f, EPSILON);
+  EXPECT_FALSE(runner.last_output().repaint_after.has_value()) << "no settling frame is needed";
+  rows = 5;
   show();
-  EXPECT_FALSE(runner.last_output().repaint_after.has_value());
-  EXPECT_NEAR(marker_top(), content + 4.0f, EPSILON);
+  EXPECT_NEAR(marker_top(), 5.0f * 12.5f + 4.0f * 4.0f + 4.0f, EPSILON) << "nor when it grows";
+}
+
+TEST_F(ScrollAreaTest, AnAreaOutOfViewKeepsTheSizeItsContentHadWhenShown) {
+  rows = 3;
+  float offset = 0.0f;
+  const auto body = [&](Ui& ui) {
+    ui.add_space(offset);
+    toolkit::show(ui, area, [&](Ui& content) {
+      for (int row = 0; row < rows; ++row) {
+        label(content, RichText{row_name(row)});
+      }
+    });
+    label(ui, "marker");
+  };
+  frame(body);
+  const float content = 3.0f * 12.5f + 2.0f * 4.0f;
+  ASSERT_NEAR(find("marker")->rect.min.y, content + 4.0f, EPSILON);
+  // Below the window's bottom ImGui does not run the area's content; it keeps its place.
+  offset = 1000.0f;
+  frame(body);
+  frame(body);
+  EXPECT_NEAR(find("marker")->rect.min.y - offset, content + 4.0f, EPSILON);
 }
 
 TEST_F(ScrollAreaTest, LittleRoomLeftStillGivesTheMinimumScrolledHeight) {

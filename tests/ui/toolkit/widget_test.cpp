@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,38 @@ TEST_F(WidgetTest, EnabledRegionPaintsUnfaded) {
   const FrameOutput& output =
       frame([&](Ui& ui) { add(ui, Button{RichText{"plain"}.with_color(caption)}); });
   EXPECT_TRUE(drew(output, caption));
+}
+
+// What lies wholly outside the clip rectangle is written down but never built into the draw
+// list; what crosses it is drawn (and clipped by ImGui).
+TEST_F(WidgetTest, ShapesAndSizedWidgetsOutsideTheClipAreNotDrawn) {
+  const Color32 outside = Color32::from_rgb(200, 100, 50);
+  const Color32 crossing = Color32::from_rgb(50, 100, 200);
+  const Color32 caption = Color32::from_rgb(10, 220, 30);
+  const FrameOutput& output = frame([&](Ui& ui) {
+    ui.scope([&](Ui& region) {
+      Painter painter = region.painter();
+      painter.set_clip_rect({{0.0f, 0.0f}, {100.0f, 100.0f}});
+      region.set_painter(painter);
+      region.painter().rect_filled({{150.0f, 10.0f}, {180.0f, 40.0f}}, {}, outside);
+      region.painter().rect_filled({{90.0f, 10.0f}, {120.0f, 40.0f}}, {}, crossing);
+      region.add_space(200.0f);
+      add(region, Button{.caption = RichText{"below"}.with_color(caption),
+                         .exact_size = Vec2{60.0f, 20.0f}});
+      add(region, Label{.text = RichText{"cut away"}.with_color(caption),
+                        .exact_size = Vec2{60.0f, 20.0f}});
+    });
+  });
+  EXPECT_FALSE(drew(output, outside));
+  EXPECT_TRUE(drew(output, crossing));
+  EXPECT_FALSE(drew(output, caption));
+  const auto shapes = runner.record().shapes;
+  EXPECT_EQ(std::ranges::count_if(shapes,
+                                  [&](const ShapeRecord& shape) { return shape.color == outside; }),
+            1);
+  ASSERT_TRUE(find("below") && find("cut away"));
+  EXPECT_FLOAT_EQ(find("cut away")->rect.width(), 60.0f);
+  EXPECT_EQ(find("cut away")->shown_text, "") << "nothing of it was laid out";
 }
 
 // Where the pointer goes down and where it comes up, relative to the button.
@@ -300,6 +333,165 @@ TEST_F(DragValueTest, TypedValueInTheRangeIsTaken) {
   runner.advance_time(1.0);
   drag_by(10.0f);
   EXPECT_EQ(value, 210u);
+}
+
+struct TypedCase {
+  std::string name;
+  std::u32string typed;
+  std::uint64_t expected;
+
+  friend void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TypedTextTest : public DragValueTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// The field reads the whole text as one decimal number and clamps it; a text that is not one
+// leaves the value alone.
+TEST_P(TypedTextTest, TypedTextIsReadAsAWholeDecimalNumber) {
+  value = 32;
+  type_by_double_click(GetParam().typed);
+  EXPECT_EQ(value, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedTextTest,
+    ::testing::Values(TypedCase{"Zero", U"0", 1}, TypedCase{"AboveTheRange", U"300", 256},
+                      // A scanf-style reading wraps this round to the largest value.
+                      TypedCase{"Negative", U"-5", 1},
+                      TypedCase{"BeyondSixtyFourBits", U"99999999999999999999999", 256},
+                      TypedCase{"Letters", U"abc", 32}, TypedCase{"DigitsThenLetters", U"4a", 32},
+                      TypedCase{"Fraction", U"12.5", 32}, TypedCase{"Exponent", U"1e2", 32},
+                      TypedCase{"Empty", U"", 32}, TypedCase{"Blanks", U" ", 32},
+                      TypedCase{"BlanksAround", U" 48 ", 48}, TypedCase{"PlusSign", U"+7", 7},
+                      TypedCase{"LeadingZeros", U"0016", 16}),
+    voran::testing::CaseName{});
+
+class TypedCommitTest : public DragValueTest {
+ protected:
+  // Opens the text input with a double click; the typed text replaces the whole value.
+  void open_text_input() {
+    show();
+    runner.move_pointer(rect.center());
+    show();
+    for (int click = 0; click < 2; ++click) {
+      runner.press();
+      show();
+      runner.release();
+      show();
+    }
+  }
+
+  // One character a frame, as a person types.
+  void type_slowly(std::u32string_view text) {
+    for (const char32_t character : text) {
+      runner.type_text(std::u32string(1, character));
+      show();
+    }
+  }
+};
+
+TEST_F(TypedCommitTest, ATypedValueTakesEffectOnEnterNotAtEachKeystroke) {
+  value = 32;
+  open_text_input();
+  changes.clear();
+  type_slowly(U"16");
+  show();
+  EXPECT_EQ(value, 32u) << "the field wrote a value before Enter";
+  EXPECT_EQ(std::ranges::count(changes, true), 0);
+  runner.key(Key::Enter);
+  show();
+  show();
+  EXPECT_EQ(value, 16u);
+  EXPECT_EQ(std::ranges::count(changes, true), 1);
+}
+
+TEST_F(TypedCommitTest, LeavingTheFieldTakesTheTypedValue) {
+  value = 32;
+  open_text_input();
+  type_slowly(U"48");
+  EXPECT_EQ(value, 32u);
+  runner.move_pointer(rect.center() + Vec2{0.0f, 200.0f});
+  show();
+  runner.press();
+  show();
+  runner.release();
+  show();
+  EXPECT_EQ(value, 48u);
+}
+
+// A widget drawn before the field that takes the press ends the edit before the field runs.
+TEST_F(TypedCommitTest, AClickOnAWidgetDrawnBeforeTheFieldTakesTheTypedValue) {
+  value = 32;
+  Rect button{};
+  int clicks = 0;
+  std::uint64_t value_at_click = 0;
+  const auto body = [&](Ui& ui) {
+    const Response pressed = add(ui, Button{.caption = RichText{"before"}, .id = "before"});
+    button = pressed.rect;
+    if (pressed.clicked) {
+      ++clicks;
+      value_at_click = value;
+    }
+    const Response response = add(ui, field);
+    rect = response.rect;
+    changes.push_back(response.changed);
+  };
+  frame(body);
+  runner.move_pointer(rect.center());
+  frame(body);
+  for (int click = 0; click < 2; ++click) {
+    runner.press();
+    frame(body);
+    runner.release();
+    frame(body);
+  }
+  runner.type_text(U"48");
+  frame(body);
+  EXPECT_EQ(value, 32u);
+  click_at(button.center(), body);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(value_at_click, 48u) << "the button's click saw the value from before the edit";
+  EXPECT_EQ(value, 48u);
+}
+
+TEST_F(TypedCommitTest, EscapeDropsTheTypedText) {
+  value = 32;
+  open_text_input();
+  type_slowly(U"48");
+  runner.key(Key::Escape);
+  show();
+  show();
+  EXPECT_EQ(value, 32u);
+  // The field is a drag field again.
+  runner.advance_time(1.0);
+  drag_by(8.0f);
+  EXPECT_EQ(value, 40u);
+}
+
+TEST_F(DragValueTest, DraggingAtOneMovesFourTimesAsFarAsAtAQuarter) {
+  const auto moved = [&](double speed) {
+    value = 100;
+    field.speed = speed;
+    field.max = 1000;
+    runner.advance_time(1.0);
+    show();
+    runner.move_pointer(rect.center());
+    show();
+    runner.press();
+    show();
+    // In small steps, as a hand moves: 10 moves of 4 points.
+    for (int step = 1; step <= 10; ++step) {
+      runner.move_pointer(rect.center() + Vec2{4.0f * static_cast<float>(step), 0.0f});
+      show();
+    }
+    runner.release();
+    show();
+    return value - 100;
+  };
+  const std::uint64_t quarter = moved(0.25);
+  const std::uint64_t whole = moved(1.0);
+  EXPECT_GT(quarter, 0u);
+  EXPECT_EQ(whole, 4 * quarter);
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// The CPU time of one whole frame of VORAN's interface, headless, with the program's fonts (the
+// atlas built before timing), at 480 × 700, every section of the page open and 80 results in the
+// session history; beside it one frame of Dear ImGui's own demo window through the same runner.
+// Goal: no VORAN case above 1 × the demo window's frame. The frame record the tests use is off,
+// as in the program.
+//
+// Run by hand: build/host/tests/bench/frame_bench --benchmark_repetitions=5
+//
+// Measured on the shared 8-core development machine (load average about 18, RelWithDebInfo,
+// g++ 12), CPU time per frame, median of 5 repetitions:
+//
+//   case                                          per frame   × demo frame
+//   ImGui::ShowDemoWindow, default state             9.3 µs       1.0
+//   VORAN at start (1 result, sections closed)      35 µs         3.7
+//   80 passwords of 32 (6 hidden), shown            74 µs         7.9
+//   80 passwords of 32 (6 hidden), masked           76 µs         8.1
+//   80 HEX tokens of 1024 bytes, shown             133 µs        14
+//   80 HEX tokens of 1024 bytes, masked             83 µs         8.9
+//
+// Every case is above the goal. The demo window in its default state is a few lines of text
+// and closed headers (about 800 vertices); VORAN's page at start already costs 3.7 × that
+// (the banner, the kind buttons, the result box, the footer). Of the rest, the 80 rows are
+// built every frame (ids, placing and sensing, the frame of each row); only the rows in view
+// are laid out and drawn, since boxes and shapes outside the clip rectangle are skipped. A
+// shown 1024-byte HEX result adds the result box's 2048 characters, wrapped in full each frame
+// to size its scroll area. Before the skipping the four cases took about 126, 174, 220 and
+// 266 µs on the same machine.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "framework/headless/headless_runner.h"
+#include "generator/secret_kind.h"
+#include "platform/random_source.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_clock.h"
+#include "support/fake_desktop.h"
+#include "support/fake_registry.h"
+#include "toolkit/collapsing.h"
+#include "ui/actions.h"
+#include "ui/create_app.h"
+#include "ui/language.h"
+#include "ui/voran_application.h"
+
+namespace voran {
+namespace {
+
+constexpr toolkit::Vec2 WINDOW{480.0f, 700.0f};
+// The demo window opens at (650, 20) with a size of 550 × 680: in a window of VORAN's size it
+// would lie outside and draw almost nothing, so it gets a screen it fits on.
+constexpr toolkit::Vec2 DEMO_SCREEN{1280.0f, 720.0f};
+// Past the reveal animation of a new result, so a masked value is settled.
+constexpr double SETTLED_AT = 10.0;
+
+struct HistoryCase {
+  generator::SecretKind kind;
+  std::uint64_t size;
+  std::uint64_t hidden;
+  bool masked;
+};
+
+// The program as it runs, on fakes of the system's services but the real random source.
+class Program {
+ public:
+  Program() : random_(platform::make_system_random_source()) {
+    registry_.put(std::u16string{ui::LANGUAGE_KEY_PATH}, std::u16string{ui::LANGUAGE_VALUE_NAME},
+                  {1, testing::utf16_bytes(std::u16string_view{u"en\0", 3})});
+    runner_.create([this](framework::CreationContext& creation) {
+      return ui::create_app(creation, services_);
+    });
+    settle();
+  }
+  ~Program() { runner_.finish(); }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  ui::App& app() { return static_cast<ui::VoranApplication&>(runner_.application()).app(); }
+  framework::HeadlessRunner& runner() { return runner_; }
+
+  void settle() {
+    for (int i = 0; i < 8; ++i) {
+      runner_.frame();
+    }
+  }
+
+  // Clicks every closed section open, as many rounds as opening one shows another.
+  void open_every_section() {
+    for (int round = 0; round < 4; ++round) {
+      const toolkit::WidgetRecord* closed = nullptr;
+      for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
+        if (widget.type == toolkit::WidgetType::CollapsingHeader && widget.shown_text == "closed") {
+          closed = &widget;
+          break;
+        }
+      }
+      if (closed == nullptr) {
+        return;
+      }
+      runner_.move_pointer(closed->rect.center());
+      runner_.frame();
+      runner_.press();
+      runner_.frame();
+      runner_.release();
+      runner_.frame();
+      runner_.remove_pointer();
+      settle();
+    }
+  }
+
+  void fill_history(const HistoryCase& c) {
+    ui::App& application = app();
+    application.selected_kind = c.kind;
+    if (c.kind == generator::SecretKind::Password) {
+      application.password_options.length = c.size;
+    } else {
+      application.hex_bytes = c.size;
+    }
+    application.hidden_enabled = c.hidden > 0;
+    application.hidden_count_setting = c.hidden;
+    for (std::size_t i = 0; i < ui::HISTORY_LIMIT; ++i) {
+      ui::create_secret(application);
+    }
+    application.value_hidden = c.masked;
+    runner_.set_time(SETTLED_AT);
+    settle();
+  }
+
+ private:
+  testing::FakeClipboard clipboard_;
+  testing::FakeClock clock_{{100, 0}};
+  testing::FakeRegistry registry_;
+  std::unique_ptr<platform::RandomSource> random_;
+  testing::FakeDesktop desktop_;
+  ui::Services services_{*random_, clipboard_, clock_, registry_, desktop_};
+  framework::HeadlessRunner runner_{WINDOW};
+};
+
+void voran_frame(benchmark::State& state, HistoryCase c) {
+  Program program;
+  program.open_every_section();
+  program.fill_history(c);
+  if (program.app().session_history.size() != ui::HISTORY_LIMIT) {
+    state.SkipWithError("the history is not full");
+    return;
+  }
+  program.runner().context().set_recording(false);
+  for (auto _ : state) {
+    program.runner().frame();
+  }
+}
+
+// The page as it opens: one result, every section closed.
+void voran_start_frame(benchmark::State& state) {
+  Program program;
+  program.runner().context().set_recording(false);
+  for (auto _ : state) {
+    program.runner().frame();
+  }
+}
+
+void demo_window_frame(benchmark::State& state) {
+  // The same context and fonts as the program's frames.
+  Program program;
+  program.runner().set_screen_size(DEMO_SCREEN);
+  program.runner().context().set_recording(false);
+  const auto demo = [](toolkit::Ui&) { ImGui::ShowDemoWindow(); };
+  for (int i = 0; i < 8; ++i) {
+    program.runner().frame_with(demo);
+  }
+  for (auto _ : state) {
+    program.runner().frame_with(demo);
+  }
+}
+
+using generator::SecretKind;
+
+BENCHMARK(demo_window_frame)->Name("imgui_demo_window")->Unit(benchmark::kMicrosecond);
+BENCHMARK(voran_start_frame)->Name("voran_frame/at_start")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voran_frame, passwords_32_hidden_6_shown,
+                  HistoryCase{SecretKind::Password, 32, 6, false})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voran_frame, passwords_32_hidden_6_masked,
+                  HistoryCase{SecretKind::Password, 32, 6, true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voran_frame, hex_1024_shown, HistoryCase{SecretKind::Hex, 1024, 0, false})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(voran_frame, hex_1024_masked, HistoryCase{SecretKind::Hex, 1024, 0, true})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace voran
+
+BENCHMARK_MAIN();

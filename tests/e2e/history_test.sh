@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The session history of VORAN.exe, driven from X with xdotool at the places the layout probe
+# gives: three passwords made with Ctrl+Enter, the oldest row's Copy, a masked row's Copy, the
+# clipboard empty 30 s after a history copy, then Clear, after which the current result still
+# copies. The clipboard is read with xclip.
+#   history_test.sh SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR PROBE_EXE
+source "$(dirname "$0")/e2e_lib.sh"
+
+title_pattern='tamsik prod'
+[[ -n $probe_exe ]] || fatal "no layout probe given"
+
+# click X Y: a press and a release the program sees in separate frames.
+click() {
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.15
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# key KEYS: to VORAN's window (xdotool's complaint about Xvfb's focus is noise here).
+key() { key "$1" 2>/dev/null; }
+
+# same WHAT WANT GOT: like expect, without printing the texts, which are secrets.
+same() {
+  if [[ $3 == "$2" ]]; then pass "$1"; else fail "$1: ${#3} characters, not the ${#2} expected"; fi
+}
+
+# wait_clipboard_not TEXT: the clipboard once it holds something other than TEXT (5 s at most).
+wait_clipboard_not() {
+  local now
+  for _ in $(seq 50); do
+    now=$(clipboard)
+    [[ -n $now && $now != "$1" ]] && break
+    sleep 0.1
+  done
+  printf '%s' "$now"
+}
+
+# at NAME LINES: "X Y" on the screen of the widget NAME in the probe's LINES.
+at() {
+  awk -v id="$1" -v x="$x" -v y="$y" '$1 == id { print x + $2, y + $3; found = 1 } END { exit !found }' <<<"$2"
+}
+
+# Three states, all reached the same way in VORAN.exe below.
+closed=$(probe --history 3) || fatal "probe failed"
+opened=$(probe --history 3 --open activity) || fatal "probe failed"
+masked=$(probe --history 3 --open activity --hidden) || fatal "probe failed"
+copy_rows=$(grep -c '^history/copy/' <<<"$opened")
+expect "rows the probe sees with three results" 3 "$copy_rows"
+
+clean_store
+set_language en
+start_voran
+window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
+read -r _ _ x y < <(x_geometry "$window_id")
+sleep 1
+xdotool mousemove --sync $((x + 240)) $((y + 60))
+
+# --- The first password, then two more: the history holds three.
+key ctrl+shift+c
+first=$(wait_clipboard_not "")
+((${#first} == 32)) || fail "the first password: ${#first} characters on the clipboard"
+key ctrl+Return
+sleep 0.3
+key ctrl+Return
+sleep 0.3
+key ctrl+shift+c
+third=$(wait_clipboard_not "$first")
+if [[ ${#third} == 32 && $third != "$first" ]]; then
+  pass "three passwords made, the newest on the clipboard"
+else
+  fail "the third password: '${#third}' characters, same as the first: $([[ $third == "$first" ]] && echo yes || echo no)"
+fi
+
+# --- Open "Session / 3"; the oldest row's Copy puts the first password back.
+read -r sx sy < <(at section/activity "$closed") || fatal "no section in the probe"
+click "$sx" "$sy"
+sleep 0.3
+read -r cx cy < <(at history/copy/2 "$opened") || fatal "no third row in the probe"
+click "$cx" "$cy"
+same "the oldest row's Copy gives the first password" "$first" "$(wait_clipboard_not "$third")"
+
+# --- Masked, a row's Copy still copies the real text.
+read -r hx hy < <(at show_hide "$opened") || fatal "no show/hide toggle in the probe"
+click "$hx" "$hy"
+sleep 0.3
+read -r cx cy < <(at history/copy/0 "$masked") || fatal "no first row in the probe"
+click "$cx" "$cy"
+copied_at=$EPOCHSECONDS
+same "a masked row's Copy gives the real text" "$third" "$(wait_clipboard_not "$first")"
+
+# --- 30 s after that history copy the clipboard is empty (VORAN clears it; no input meanwhile).
+xdotool mousemove --sync $((x + 240)) $((y + 60))
+while ((EPOCHSECONDS < copied_at + 31)); do
+  sleep 1
+done
+same "the clipboard is empty 31 s after the history copy" "" "$(clipboard)"
+
+# --- Clear: the list is gone and the title has another number; the current result still copies.
+read -r kx ky < <(at history/clear "$masked") || fatal "no Clear in the probe"
+header_before=$work/header_before.png
+header_after=$work/header_after.png
+read -r _ header_y header_w header_h < <(awk '$1 == "section/activity" { print $2, $3, $4, $5 }' <<<"$masked")
+crop="${header_w}x${header_h}+$((sx - header_w / 2))+$((y + header_y - header_h / 2))"
+import -window root -crop "$crop" "$header_before" 2>/dev/null
+click "$kx" "$ky"
+sleep 0.5
+import -window root -crop "$crop" "$header_after" 2>/dev/null
+changed=$(compare -metric AE "$header_before" "$header_after" null: 2>&1)
+if [[ $changed =~ ^[0-9]+$ ]] && ((changed > 0)); then
+  pass "the section's title changed with Clear ($changed pixels)"
+else
+  fail "the section's title after Clear: '$changed' pixels changed"
+fi
+# Where the newest row's Copy was, nothing copies any more.
+printf 'marker' | xclip -selection clipboard
+click "$cx" "$cy"
+sleep 0.5
+expect "the clipboard after a click where a row was" marker "$(clipboard)"
+key ctrl+shift+c
+same "the current result still copies after Clear" "$third" "$(wait_clipboard_not marker)"
+
+helper close >/dev/null
+wait_exit 20
+expect "exit code" 0 "$?"
+expect "stderr" "" "$(cat "$work/stderr")"
+first=
+third=
+clean_store
+finish

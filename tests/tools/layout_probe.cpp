@@ -1,0 +1,323 @@
+// voran_layout_probe: where VORAN's interactive widgets are, for the end-to-end tests that click
+// VORAN.exe. It runs the real interface headless with the same fonts at 1 pixel per point, brings
+// it into the asked state through the same clicks a user would make, and prints one line per
+// named interactive widget, "ID CX CY W H" (centre and size in window pixels), then
+// "page H" (the height of the page's content). The history's Copy buttons are numbered in the
+// order they are drawn, "history/copy/0" being the newest row's. After the theme, the kind, the
+// history and the mask, the sections of --open are opened, the widgets of --click clicked and the
+// numbers of --type typed into their fields (a double click, the text, Enter), in the order
+// given; --print NAME prints the state reached so far after a line "state NAME", so one run can
+// tell several states.
+//   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
+//                      [--kind password|pin|hex|urlsafe|fernet] [--history N] [--hidden]
+//                      [--open SECTIONS] [--click IDS] [--type ID=TEXT] [--print NAME]
+// --history N: the history holds N results of the selected kind, the one made at start-up
+// included when it is of that kind; 0 is the state after Clear.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/headless/headless_runner.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_clock.h"
+#include "support/fake_desktop.h"
+#include "support/fake_registry.h"
+#include "support/scripted_random_source.h"
+#include "support/varied_bytes.h"
+#include "toolkit/collapsing.h"
+#include "ui/create_app.h"
+#include "ui/language.h"
+#include "ui/page/page.h"
+#include "ui/voran_application.h"
+
+namespace voran {
+namespace {
+
+constexpr std::string_view HISTORY_COPY_ID = "history/copy";
+constexpr std::string_view HISTORY_SECTION = "activity";
+
+// A click on the widget named `id` ("section/<id>" opens a section), with a text typing it into
+// that field, or printing the state reached as `printed`.
+struct Action {
+  std::string id;
+  std::optional<std::string> typed{};
+  std::optional<std::string> printed{};
+};
+
+struct Options {
+  toolkit::Vec2 size{480.0f, 700.0f};
+  bool english = true;
+  bool dark = true;
+  std::string kind = "password";
+  bool hidden = false;
+  std::optional<std::size_t> history{};
+  // What to do, in order.
+  std::vector<Action> actions{};
+};
+
+[[noreturn]] void usage(std::string_view problem) {
+  std::fprintf(stderr, "voran_layout_probe: %.*s\n", static_cast<int>(problem.size()),
+               problem.data());
+  std::exit(2);
+}
+
+std::vector<std::string> split(std::string_view list, char separator) {
+  std::vector<std::string> parts;
+  while (!list.empty()) {
+    const std::size_t end = list.find(separator);
+    parts.emplace_back(list.substr(0, end));
+    list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
+  }
+  return parts;
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&]() -> std::string_view {
+      if (i + 1 >= argc) {
+        usage("a value is missing");
+      }
+      return argv[++i];
+    };
+    if (arg == "--size") {
+      const std::vector<std::string> parts = split(value(), 'x');
+      if (parts.size() != 2) {
+        usage("--size takes WxH");
+      }
+      options.size = {std::strtof(parts[0].c_str(), nullptr),
+                      std::strtof(parts[1].c_str(), nullptr)};
+    } else if (arg == "--lang") {
+      const std::string_view lang = value();
+      if (lang != "en" && lang != "ru") {
+        usage("--lang takes en or ru");
+      }
+      options.english = lang == "en";
+    } else if (arg == "--theme") {
+      const std::string_view theme = value();
+      if (theme != "dark" && theme != "light") {
+        usage("--theme takes dark or light");
+      }
+      options.dark = theme == "dark";
+    } else if (arg == "--kind") {
+      options.kind = value();
+    } else if (arg == "--hidden") {
+      options.hidden = true;
+    } else if (arg == "--open") {
+      for (const std::string& section : split(value(), ',')) {
+        options.actions.push_back({std::string{toolkit::SECTION_ID_PREFIX} + section});
+      }
+    } else if (arg == "--click") {
+      for (std::string& id : split(value(), ',')) {
+        options.actions.push_back({std::move(id)});
+      }
+    } else if (arg == "--print") {
+      options.actions.push_back({.id = {}, .printed = std::string{value()}});
+    } else if (arg == "--type") {
+      const std::string_view typed = value();
+      const std::size_t equals = typed.find('=');
+      if (equals == std::string_view::npos) {
+        usage("--type takes ID=TEXT");
+      }
+      options.actions.push_back(
+          {std::string{typed.substr(0, equals)}, std::string{typed.substr(equals + 1)}});
+    } else if (arg == "--history") {
+      const std::string count{value()};
+      char* end = nullptr;
+      const unsigned long n = std::strtoul(count.c_str(), &end, 10);
+      if (count.empty() || *end != '\0' || n > ui::HISTORY_LIMIT) {
+        usage("--history takes 0 to 80");
+      }
+      options.history = n;
+    } else {
+      usage("unknown option");
+    }
+  }
+  return options;
+}
+
+class Probe {
+ public:
+  explicit Probe(const Options& options) : runner_(options.size) {
+    const std::u16string_view code = options.english ? u"en" : u"ru";
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t unit : code) {
+      bytes.push_back(static_cast<std::uint8_t>(unit));
+      bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+    }
+    bytes.push_back(0);
+    bytes.push_back(0);
+    registry_.put(std::u16string{ui::LANGUAGE_KEY_PATH}, std::u16string{ui::LANGUAGE_VALUE_NAME},
+                  {1, bytes});
+    runner_.create([this](framework::CreationContext& creation) {
+      return ui::create_app(creation, services_);
+    });
+    settle();
+  }
+
+  ~Probe() { runner_.finish(); }
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
+  void settle() {
+    for (int i = 0; i < 6; ++i) {
+      runner_.frame();
+    }
+  }
+
+  // A press and a release over the widget named `id`, as a user's click.
+  void click(std::string_view id) {
+    const toolkit::WidgetRecord* widget = find(id);
+    if (widget == nullptr) {
+      usage("nothing to click: " + std::string{id});
+    }
+    runner_.move_pointer(widget->rect.center());
+    runner_.frame();
+    runner_.press();
+    runner_.frame();
+    runner_.release();
+    runner_.frame();
+    runner_.remove_pointer();
+    settle();
+  }
+
+  // Ctrl+Enter, as a user presses it.
+  void create() {
+    runner_.key(toolkit::Key::Enter, {.ctrl = true});
+    runner_.frame();
+    settle();
+  }
+
+  const ui::App& app() { return static_cast<ui::VoranApplication&>(runner_.application()).app(); }
+
+  bool section_open(std::string_view id) const {
+    const toolkit::WidgetRecord* header = find(std::string{toolkit::SECTION_ID_PREFIX} += id);
+    return header != nullptr && header->shown_text == "open";
+  }
+
+
+  // A double click on the field named `id`, the text, and Enter, as a user types a number.
+  void type(std::string_view id, std::string_view text) {
+    const toolkit::WidgetRecord* widget = find(id);
+    if (widget == nullptr) {
+      usage("nothing to type into: " + std::string{id});
+    }
+    // Apart from an earlier click, so the first of the two is not taken for a second one.
+    runner_.advance_time(1.0);
+    runner_.move_pointer(widget->rect.center());
+    runner_.frame();
+    for (int click = 0; click < 2; ++click) {
+      runner_.press();
+      runner_.frame();
+      runner_.release();
+      runner_.frame();
+    }
+    runner_.type_text(std::u32string(text.begin(), text.end()));
+    runner_.frame();
+    runner_.key(toolkit::Key::Enter);
+    runner_.frame();
+    runner_.remove_pointer();
+    settle();
+  }
+
+  const toolkit::WidgetRecord* find(std::string_view id) const {
+    for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
+      if (widget.interactive && widget.id_path == id) {
+        return &widget;
+      }
+    }
+    return nullptr;
+  }
+
+  void print() const {
+    int copy_buttons = 0;
+    for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
+      if (!widget.interactive || widget.id_path.empty()) {
+        continue;
+      }
+      std::string name = widget.id_path;
+      if (name == HISTORY_COPY_ID) {
+        name += '/';
+        name += std::to_string(copy_buttons++);
+      }
+      const toolkit::Vec2 centre = widget.rect.center();
+      std::printf("%s %ld %ld %ld %ld\n", name.c_str(), std::lround(centre.x),
+                  std::lround(centre.y), std::lround(widget.rect.width()),
+                  std::lround(widget.rect.height()));
+    }
+    for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
+      if (widget.type == toolkit::WidgetType::ScrollArea && widget.id_path == ui::PAGE_SCROLL_ID) {
+        std::printf("page %ld\n", std::lround(widget.content_size.y));
+      }
+    }
+  }
+
+ private:
+  testing::FakeClipboard clipboard_;
+  testing::FakeClock clock_{{100, 0}};
+  testing::FakeRegistry registry_;
+  testing::ScriptedRandomSource random_{testing::varied_bytes(1 << 16), 0};
+  testing::FakeDesktop desktop_;
+  ui::Services services_{random_, clipboard_, clock_, registry_, desktop_};
+  framework::HeadlessRunner runner_;
+};
+
+}  // namespace
+}  // namespace voran
+
+int main(int argc, char** argv) {
+  using namespace voran;
+  const Options options = parse(argc, argv);
+  Probe probe{options};
+  if (!options.dark) {
+    probe.click("title/theme");
+  }
+  if (options.kind != "password") {
+    probe.click("kind/" + options.kind);
+  }
+  if (options.history) {
+    // Through Clear and Ctrl+Enter, as a user would: Clear needs the section open.
+    const generator::SecretKind kind = probe.app().selected_kind;
+    const auto of_other_kind = [&] {
+      return std::ranges::any_of(
+          probe.app().session_history,
+          [&](const generator::SecretRef& entry) { return entry->kind != kind; });
+    };
+    if (probe.app().session_history.size() > *options.history || of_other_kind()) {
+      const bool was_open = probe.section_open(HISTORY_SECTION);
+      const std::string header = std::string{toolkit::SECTION_ID_PREFIX} += HISTORY_SECTION;
+      if (!was_open) {
+        probe.click(header);
+      }
+      probe.click("history/clear");
+      if (!was_open) {
+        probe.click(header);
+      }
+    }
+    while (probe.app().session_history.size() < *options.history) {
+      probe.create();
+    }
+  }
+  if (options.hidden) {
+    probe.click("show_hide");
+  }
+  for (const Action& action : options.actions) {
+    if (action.printed) {
+      std::printf("state %s\n", action.printed->c_str());
+      probe.print();
+    } else if (action.typed) {
+      probe.type(action.id, *action.typed);
+    } else {
+      probe.click(action.id);
+    }
+  }
+  probe.print();
+  return 0;
+}
