@@ -9,17 +9,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 title_pattern='tamsik prod'
 [[ -n $probe_exe ]] || fatal "no layout probe given"
 
-# click X Y: a press and a release the program sees in separate frames.
-click() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.15
-}
-
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 # key KEYS: to VORAN's window (xdotool's complaint about Xvfb's focus is noise here).
-key() { key "$1" 2>/dev/null; }
+key() { xdotool key "$1" 2>/dev/null; }
 
 # same WHAT WANT GOT: like expect, without printing the texts, which are secrets.
 same() {
@@ -55,7 +47,7 @@ start_voran
 window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
 read -r _ _ x y < <(x_geometry "$window_id")
 sleep 1
-xdotool mousemove --sync $((x + 240)) $((y + 60))
+pointer_to $((x + 240)) $((y + 60))
 
 # --- The first password, then two more: the history holds three.
 key ctrl+shift+c
@@ -91,7 +83,7 @@ copied_at=$EPOCHSECONDS
 same "a masked row's Copy gives the real text" "$third" "$(wait_clipboard_not "$first")"
 
 # --- 30 s after that history copy the clipboard is empty (VORAN clears it; no input meanwhile).
-xdotool mousemove --sync $((x + 240)) $((y + 60))
+pointer_to $((x + 240)) $((y + 60))
 while ((EPOCHSECONDS < copied_at + 31)); do
   sleep 1
 done

@@ -19,15 +19,11 @@ printf '%s\n' "\$*" >>"$work/opened"
 OPENER
 chmod +x "$opener_dir/xdg-open"
 
+# In one xdotool call: separate calls can take longer than the toolkit's double-click time
+# when the machine is busy.
 double_click() {
   pointer_to "$1" "$2"
-  xdotool mousedown 1
-  sleep 0.08
-  xdotool mouseup 1
-  sleep 0.08
-  xdotool mousedown 1
-  sleep 0.08
-  xdotool mouseup 1
+  xdotool click --repeat 2 --delay 80 1
 }
 
 geometry() { x_geometry "$window_id"; }

@@ -10,14 +10,6 @@ readonly ACCENT='5FB3BA'
 readonly BORDER='1E1E24'
 readonly FIELD_FILL='111114'
 
-# click X Y (window pixels): a press and a release the program sees in separate frames.
-click() {
-  xdotool mousemove --sync $((x + $1)) $((y + $2)) mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.3
-}
-
 # The probe's places for a state, kept in `places` as "CX CY W H" by widget name.
 declare -A places
 probe_state() {
@@ -32,7 +24,8 @@ probe_state() {
 click_widget() {
   local cx cy
   read -r cx cy _ _ <<<"${places[$1]}"
-  click "$cx" "$cy"
+  click $((x + cx)) $((y + cy))
+  sleep 0.15
 }
 
 # The clipboard's text once it differs from $1 (Wine serves it a moment after the copy).

@@ -14,16 +14,10 @@ readonly CREATES=30
 
 [[ -n $probe_exe ]] || fatal "no layout probe given"
 
-# click X Y: a press and a release the program sees in separate frames.
-click() {
-  xdotool mousemove --sync "$1" "$2" mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.25
-}
 # In one xdotool call: separate calls can take longer than the toolkit's double-click time.
 double_click() {
-  xdotool mousemove --sync "$1" "$2" click --repeat 2 --delay 80 1
+  pointer_to "$1" "$2"
+  xdotool click --repeat 2 --delay 80 1
   sleep 0.25
 }
 # Keys go to the focused window, which a click into VORAN made its own.
