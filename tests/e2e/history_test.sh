@@ -34,10 +34,13 @@ at() {
   awk -v id="$1" -v x="$x" -v y="$y" '$1 == id { print x + $2, y + $3; found = 1 } END { exit !found }' <<<"$2"
 }
 
+# The window is made taller than at start, so the open list lies on the first screenful under
+# the settings.
+readonly SIZE=480x900
 # Three states, all reached the same way in VORAN.exe below.
-closed=$(probe --history 3) || fatal "probe failed"
-opened=$(probe --history 3 --open activity) || fatal "probe failed"
-masked=$(probe --history 3 --open activity --hidden) || fatal "probe failed"
+closed=$(probe --size $SIZE --history 3) || fatal "probe failed"
+opened=$(probe --size $SIZE --history 3 --open activity) || fatal "probe failed"
+masked=$(probe --size $SIZE --history 3 --open activity --hidden) || fatal "probe failed"
 copy_rows=$(grep -c '^history/copy/' <<<"$opened")
 expect "rows the probe sees with three results" 3 "$copy_rows"
 
@@ -45,7 +48,9 @@ clean_store
 set_language en
 start_voran
 window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
-read -r _ _ x y < <(x_geometry "$window_id")
+xdotool windowsize --sync "$window_id" "${SIZE%x*}" "${SIZE#*x}"
+read -r width height x y < <(x_geometry "$window_id")
+expect "the window's size for the history" "${SIZE%x*} ${SIZE#*x}" "$width $height"
 sleep 1
 pointer_to $((x + 240)) $((y + 60))
 
