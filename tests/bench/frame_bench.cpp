@@ -6,25 +6,30 @@
 //
 // Run by hand: build/host/tests/bench/frame_bench --benchmark_repetitions=5
 //
-// Measured on the shared 8-core development machine (load average about 18, RelWithDebInfo,
-// g++ 12), CPU time per frame, median of 5 repetitions:
+// The page is scrolled to its end, so the history's rows are in view (a list wholly outside the
+// page's view is not built at all: ImGui skips a child window it clips away).
+//
+// Measured on the 8-core development machine with nothing else running (RelWithDebInfo, g++ 12),
+// CPU time per frame, median of 7 repetitions (the machine's clock varies by about 1.5 × from
+// run to run; the ratios stay):
 //
 //   case                                          per frame   × demo frame
-//   ImGui::ShowDemoWindow, default state             9.3 µs       1.0
-//   VORAN at start (1 result, sections closed)      35 µs         3.7
-//   80 passwords of 32 (6 hidden), shown            74 µs         7.9
-//   80 passwords of 32 (6 hidden), masked           76 µs         8.1
-//   80 HEX tokens of 1024 bytes, shown             133 µs        14
-//   80 HEX tokens of 1024 bytes, masked             83 µs         8.9
+//   ImGui::ShowDemoWindow, default state             5.1 µs       1.0
+//   VORAN at start (1 result, sections closed)      22.6 µs       4.4
+//   80 passwords of 32 (6 hidden), shown            63.4 µs      12.3
+//   80 passwords of 32 (6 hidden), masked           66.6 µs      13.0
+//   80 HEX tokens of 1024 bytes, shown              80.2 µs      15.6
+//   80 HEX tokens of 1024 bytes, masked             73.7 µs      14.3
 //
-// Every case is above the goal. The demo window in its default state is a few lines of text
-// and closed headers (about 800 vertices); VORAN's page at start already costs 3.7 × that
-// (the banner, the kind buttons, the result box, the footer). Of the rest, the 80 rows are
-// built every frame (ids, placing and sensing, the frame of each row); only the rows in view
-// are laid out and drawn, since boxes and shapes outside the clip rectangle are skipped. A
-// shown 1024-byte HEX result adds the result box's 2048 characters, wrapped in full each frame
-// to size its scroll area. Before the skipping the four cases took about 126, 174, 220 and
-// 266 µs on the same machine.
+// Every case is above the goal. The demo window in its default state is a few lines of text and
+// closed headers (about 800 vertices); VORAN's page at start already costs 4.4 × that (the
+// banner, the kind buttons, the result box, the settings, the footer). The 80 rows add about
+// 0.5 µs each: every row is built every frame (its id scope, placing and sensing of its label
+// and button, the frame around it), while only the rows in the list's view are laid out and
+// drawn, since boxes and shapes outside the clip rectangle are skipped. A cut row label walks
+// only the characters it shows. A shown 1024-byte HEX result adds the result box's 2048
+// characters, wrapped in full each frame to size its scroll area.
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -125,6 +130,13 @@ class Program {
     }
     application.value_hidden = c.masked;
     runner_.set_time(SETTLED_AT);
+    settle();
+    // The page scrolled to its end, so the history's rows are in view: a list wholly out of
+    // view is not built at all.
+    runner_.move_pointer({WINDOW.x / 2.0f, WINDOW.y / 2.0f});
+    runner_.scroll(-1000.0f);
+    settle();
+    runner_.remove_pointer();
     settle();
   }
 
