@@ -1,5 +1,7 @@
 #include "toolkit/tooltip.h"
 
+#include <cmath>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -49,6 +51,14 @@ void end_tooltip(Ui& tooltip) {
   painter.rect_filled(frame, visuals.menu_corner_radius, visuals.window_fill);
   painter.rect_stroke(frame, visuals.menu_corner_radius, visuals.window_stroke);
   window->DrawList->ChannelsMerge();
+  // ImGui sizes and places the tooltip's window by what it held in the last frame: a tooltip that
+  // grew is clipped in this one, so another frame must follow, even without input.
+  // (ImGui keeps the held size in whole points, floored.)
+  const float held_x = std::floor(window->DC.CursorMaxPos.x - window->DC.CursorStartPos.x);
+  const float held_y = std::floor(window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y);
+  if (held_x > window->ContentSize.x || held_y > window->ContentSize.y) {
+    tooltip.ctx().request_repaint();
+  }
   ImGui::EndTooltip();
 }
 
