@@ -178,20 +178,16 @@ TEST_F(SharedWidgetsTest, SavedStylePatternKeepsTheThemeInsideTheArea) {
   bool floating_outside = false;
   runner.frame_with([&](Ui& ui) {
     ui.scope([&](Ui& region) {
-      toolkit::StyleRef saved = region.style_ref();
-      thin_scroll_bar(region.style_mut());
-      floating_outside = region.style().spacing.scroll.floating;
       region_width = region.available_width();
-      toolkit::show(
-          region,
-          toolkit::ScrollArea{.id_source = "main", .content_margin = THIN_BAR_CONTENT_MARGIN},
-          [&, saved = std::move(saved)](Ui& content) mutable {
-            content.set_style(std::move(saved));
-            floating_inside = content.style().spacing.scroll.floating;
-            holders_inside = content.style_ref().use_count();
-            content_width = content.available_width();
-            toolkit::label(content, "page");
-          });
+      toolkit::ScrollArea area{.id_source = "main"};
+      show_with_thin_bar(region, area, [&](toolkit::StyleRef saved, Ui& content) {
+        content.set_style(std::move(saved));
+        floating_inside = content.style().spacing.scroll.floating;
+        holders_inside = content.style_ref().use_count();
+        content_width = content.available_width();
+        toolkit::label(content, "page");
+      });
+      floating_outside = region.style().spacing.scroll.floating;
     });
   });
   EXPECT_TRUE(floating_outside);
@@ -199,6 +195,23 @@ TEST_F(SharedWidgetsTest, SavedStylePatternKeepsTheThemeInsideTheArea) {
   EXPECT_GE(holders_inside, 2) << "the saved style is shared, not copied";
   // The floating bar takes no layout space: the content ends 8 points short of the right edge.
   EXPECT_FLOAT_EQ(content_width, region_width - 8.0f);
+}
+
+TEST_F(SharedWidgetsTest, ContentDiscardedUnrunGivesUpTheSavedStyle) {
+  toolkit::StyleRef style = toolkit::make_style_ref(toolkit::default_style(true));
+  bool ran = false;
+  const auto body = [&](toolkit::StyleRef saved, Ui&) { ran = saved != nullptr; };
+  {
+    const SavedStyleContent unrun{toolkit::StyleRef{style}, body};
+    EXPECT_EQ(style.use_count(), 2);
+  }
+  EXPECT_EQ(style.use_count(), 1) << "released with the content that never ran";
+  runner.frame_with([&](Ui& ui) {
+    SavedStyleContent content{toolkit::StyleRef{style}, body};
+    content(ui);
+  });
+  EXPECT_TRUE(ran) << "a content that runs hands its style to the body";
+  EXPECT_EQ(style.use_count(), 1);
 }
 
 TEST_F(SharedWidgetsTest, ReleaseSavedStyleGivesUpItsHolder) {

@@ -35,28 +35,6 @@ constexpr auto LONGEST_MASK = [] {
   return mask;
 }();
 
-// The content of "history". It owns the saved style until it runs; discarded unrun, it gives
-// the style up.
-struct HistoryContent {
-  toolkit::StyleRef saved_style;
-  const App& app;
-  HistoryAction& pending;
-
-  HistoryContent(toolkit::StyleRef saved, const App& application, HistoryAction& action)
-      : saved_style(std::move(saved)), app(application), pending(action) {}
-  HistoryContent(const HistoryContent&) = delete;
-  HistoryContent& operator=(const HistoryContent&) = delete;
-  ~HistoryContent() {
-    if (saved_style) {
-      release_saved_style(saved_style);
-    }
-  }
-
-  void operator()(toolkit::Ui& content) {
-    history_entries_ui(std::move(saved_style), app, pending, content);
-  }
-};
-
 }  // namespace
 
 HistoryAction history_list_ui(const App& app, const float& view_bottom, toolkit::Ui& ui) {
@@ -103,10 +81,9 @@ void history_header_ui(const App& app, HistoryAction& pending, toolkit::Ui& row)
 
 void history_scroll_ui(toolkit::ScrollArea& area, const App& app, HistoryAction& pending,
                        toolkit::Ui& ui) {
-  toolkit::StyleRef saved = ui.style_ref();
-  thin_scroll_bar(ui.style_mut());
-  area.content_margin = THIN_BAR_CONTENT_MARGIN;
-  toolkit::show(ui, area, HistoryContent{std::move(saved), app, pending});
+  show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
+    history_entries_ui(std::move(saved), app, pending, content);
+  });
 }
 
 void history_entries_ui(toolkit::StyleRef saved_style, const App& app, HistoryAction& pending,

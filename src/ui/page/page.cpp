@@ -33,26 +33,6 @@ constexpr float MIN_SCROLLED_SIZE = 64.0f;
 constexpr float RESULT_BOX_MARGIN = 12.0f;
 constexpr float HIDDEN_INSERTED_NOTE_SIZE = 11.0f;
 
-// The content of "main". It owns the saved page style until it runs; discarded unrun, it gives
-// the style up.
-struct PageContent {
-  toolkit::StyleRef saved_page_style;
-  float& h;
-  App& app;
-
-  PageContent(toolkit::StyleRef saved, float& height, App& application)
-      : saved_page_style(std::move(saved)), h(height), app(application) {}
-  PageContent(const PageContent&) = delete;
-  PageContent& operator=(const PageContent&) = delete;
-  ~PageContent() {
-    if (saved_page_style) {
-      release_saved_style(saved_page_style);
-    }
-  }
-
-  void operator()(toolkit::Ui& content) { page_ui(std::move(saved_page_style), h, app, content); }
-};
-
 void result_box_ui(App& app, toolkit::Ui& ui) {
   const toolkit::Visuals& visuals = ui.visuals();
   const toolkit::Frame box{.inner_margin = toolkit::Margin::same(RESULT_BOX_MARGIN),
@@ -98,10 +78,9 @@ void main_scroll_ui(App& app, toolkit::Ui& ui) {
 }
 
 void page_scroll_ui(toolkit::ScrollArea& area, float& h, App& app, toolkit::Ui& ui) {
-  toolkit::StyleRef saved = ui.style_ref();
-  thin_scroll_bar(ui.style_mut());
-  area.content_margin = THIN_BAR_CONTENT_MARGIN;
-  toolkit::show(ui, area, PageContent{std::move(saved), h, app});
+  show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
+    page_ui(std::move(saved), h, app, content);
+  });
 }
 
 void page_ui(toolkit::StyleRef saved_page_style, float& h, App& app, toolkit::Ui& ui) {

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "toolkit/scroll_area.h"
 #include "toolkit/style_ref.h"
 #include "toolkit/ui.h"
 #include "toolkit/widgets.h"
@@ -50,6 +51,39 @@ inline constexpr toolkit::Margin THIN_BAR_CONTENT_MARGIN{
 // Gives up a saved style reference whose scroll-area content was discarded without running.
 inline void release_saved_style(toolkit::StyleRef& saved) {
   saved.reset();
+}
+
+// The content of a scroll area with the thin bar: it owns the style saved before the bar's look
+// until it runs, and hands it to `body` (which puts it back into the content region); discarded
+// unrun, it gives the style up.
+template <class Body>
+class SavedStyleContent {
+ public:
+  SavedStyleContent(toolkit::StyleRef saved, Body body)
+      : saved_(std::move(saved)), body_(std::move(body)) {}
+  SavedStyleContent(const SavedStyleContent&) = delete;
+  SavedStyleContent& operator=(const SavedStyleContent&) = delete;
+  ~SavedStyleContent() {
+    if (saved_) {
+      release_saved_style(saved_);
+    }
+  }
+
+  void operator()(toolkit::Ui& content) { body_(std::move(saved_), content); }
+
+ private:
+  toolkit::StyleRef saved_;
+  Body body_;
+};
+
+// The saved-style pattern: `area` shown in `ui` with the thin bar and its content margin, its
+// content `body(saved style, content region)` drawn with the style as it was before.
+template <class Body>
+void show_with_thin_bar(toolkit::Ui& ui, toolkit::ScrollArea& area, Body body) {
+  toolkit::StyleRef saved = ui.style_ref();
+  thin_scroll_bar(ui.style_mut());
+  area.content_margin = THIN_BAR_CONTENT_MARGIN;
+  toolkit::show(ui, area, SavedStyleContent{std::move(saved), std::move(body)});
 }
 
 }  // namespace voran::ui
