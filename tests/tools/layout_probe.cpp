@@ -202,7 +202,6 @@ class Probe {
     return header != nullptr && header->shown_text == "open";
   }
 
-
   // A double click on the field named `id`, the text, and Enter, as a user types a number.
   void type(std::string_view id, std::string_view text) {
     const toolkit::WidgetRecord* widget = find(id);

@@ -15,8 +15,9 @@ class TooltipTest : public ToolkitTest {
     ui.horizontal([](Ui& row) {
       add(row, Button{.caption = "short", .id = "short"}).on_hover_text("tip");
       add(row, Button{.caption = "long", .id = "long"})
-          .on_hover_text("A much longer hover text, which wraps at the tooltip's width of 360 "
-                         "points and so takes several lines in its frame.");
+          .on_hover_text(
+              "A much longer hover text, which wraps at the tooltip's width of 360 "
+              "points and so takes several lines in its frame.");
     });
   }
 

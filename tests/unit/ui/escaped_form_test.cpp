@@ -82,15 +82,16 @@ TEST_P(EscapedFormOfMalformedText, EndsTheProcess) {
   EXPECT_DEATH((void)escaped_form(GetParam().text), "malformed UTF-8 in a secret");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, EscapedFormOfMalformedText,
-    ::testing::Values(MalformedCase{"stray_continuation", "a\x80" "b"},
-                      MalformedCase{"cut_short", "a\xE2\x80"},
-                      MalformedCase{"no_continuation", "\xE2\x28\xA1"},
-                      MalformedCase{"overlong", "\xC0\xAF"},
-                      MalformedCase{"surrogate", "\xED\xA0\x80"},
-                      MalformedCase{"above_10ffff", "\xF4\x90\x80\x80"}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, EscapedFormOfMalformedText,
+                         ::testing::Values(MalformedCase{"stray_continuation",
+                                                         "a\x80"
+                                                         "b"},
+                                           MalformedCase{"cut_short", "a\xE2\x80"},
+                                           MalformedCase{"no_continuation", "\xE2\x28\xA1"},
+                                           MalformedCase{"overlong", "\xC0\xAF"},
+                                           MalformedCase{"surrogate", "\xED\xA0\x80"},
+                                           MalformedCase{"above_10ffff", "\xF4\x90\x80\x80"}),
+                         testing::CaseName{});
 
 std::size_t count(std::string_view text, std::string_view part) {
   std::size_t n = 0;
