@@ -19,15 +19,18 @@ fail() {
 }
 
 # run_fixture NAME [CTEST_ARGS...]: a fresh build of the fixture and one ctest_retry run; its
-# output in $out and its status in $status.
+# output in $out and its status in $status. With CAPTURE set, the fixture's death tests leave
+# their reports there and ctest_retry reads them.
 run_fixture() {
   local build=$work/$1
   shift
-  "$cmake" -S "$fixture" -B "$build" >"$work/configure.log" 2>&1 || {
+  local defines=()
+  [[ -n ${CAPTURE:-} ]] && defines=(-DCAPTURE="$CAPTURE")
+  "$cmake" -S "$fixture" -B "$build" "${defines[@]}" >"$work/configure.log" 2>&1 || {
     cat "$work/configure.log"
     exit 1
   }
-  out=$(bash "$retry" "$build" -j 4 "$@" 2>&1)
+  out=$(CTEST_RETRY_CAPTURE_DIR=${CAPTURE:-} bash "$retry" "$build" -j 4 "$@" 2>&1)
   status=$?
 }
 has_line() { grep -qxF -- "$1" <<<"$out"; }
@@ -56,6 +59,26 @@ run_fixture known_only -E '^(dies_twice|dies_by_signal|flaky_with_output|flaky_h
 expect_line "known failure only: named" "${note}Start/Death.Once/0"
 expect_line "known failure only: the count" "ctest_retry: 3 passed, 0 failed out of 3"
 if ((status == 0)); then pass "known failure only: the run passes"; else fail "known failure only: status $status:"$'\n'"$out"; fi
+
+# The second way of the known failure: GoogleTest's report of its failed process call is read
+# from the capture folder, and only a case that stopped after its first line claims it.
+CAPTURE=$work/capture
+others='Start/.*|dies_.*|flaky_.*'
+mkdir -p "$CAPTURE"
+CAPTURE=$CAPTURE run_fixture child_start -E "^($others|stops_.*)\$"
+expect_line "a death test whose process calls failed is run once more, with GoogleTest's report" \
+  "retried once (Wine could not start a death test's process: $(cat "$CAPTURE/gte1A2B.tmp")): Death/Start.Child/0"
+expect_line "death test start only: the count" "ctest_retry: 2 passed, 0 failed out of 2"
+if ((status == 0)); then pass "death test start only: the run passes"; else fail "death test start only: status $status:"$'\n'"$out"; fi
+
+rm -f "$CAPTURE"/gte*.tmp
+CAPTURE=$CAPTURE run_fixture stops_mid_case -E "^($others|passes|Death/.*)\$"
+expect_no_line_matching "a case that stopped with no report of GoogleTest's is not run again" \
+  '(retried once|failed twice).*stops_'
+expect_line "a report that is not GoogleTest's is shown, not taken as the known failure" \
+  "ctest_retry: a test process left a captured report that no retry accounts for (gte0C0D.tmp): malformed UTF-8 in a secret"
+expect_line "stopped mid-case: the count" "ctest_retry: 0 passed, 2 failed out of 2"
+if ((status != 0)); then pass "stopped mid-case: the run fails"; else fail "stopped mid-case: the run passed"; fi
 
 ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
 echo "all checks passed"
