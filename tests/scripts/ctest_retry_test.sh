@@ -60,25 +60,37 @@ expect_line "known failure only: named" "${note}Start/Death.Once/0"
 expect_line "known failure only: the count" "ctest_retry: 3 passed, 0 failed out of 3"
 if ((status == 0)); then pass "known failure only: the run passes"; else fail "known failure only: status $status:"$'\n'"$out"; fi
 
-# The second way of the known failure: GoogleTest's report of its failed process call is read
-# from the capture folder, and only a case that stopped after its first line claims it.
+# The second way of the known failure: GoogleTest's reports of its failed process calls are read
+# from the capture folder; they are taken only when each case that stopped after its first line
+# has one, since a report does not name its case.
 CAPTURE=$work/capture
-others='Start/.*|dies_.*|flaky_.*'
 mkdir -p "$CAPTURE"
+others='Start/.*|dies_.*|flaky_.*'
 CAPTURE=$CAPTURE run_fixture child_start -E "^($others|stops_.*)\$"
+report=$(cat "$CAPTURE/gte1A2B.tmp")
 expect_line "a death test whose process calls failed is run once more, with GoogleTest's report" \
-  "retried once (Wine could not start a death test's process: $(cat "$CAPTURE/gte1A2B.tmp")): Death/Start.Child/0"
-expect_line "death test start only: the count" "ctest_retry: 2 passed, 0 failed out of 2"
-if ((status == 0)); then pass "death test start only: the run passes"; else fail "death test start only: status $status:"$'\n'"$out"; fi
+  "retried once (Wine could not start a death test's process: $report): Death/Start.Child/0"
+expect_line "the same under a ctest prefix" \
+  "retried once (Wine could not start a death test's process: $report): prefix.Death/Prefixed.Child/0"
+expect_line "death test starts only: the count" "ctest_retry: 3 passed, 0 failed out of 3"
+if ((status == 0)); then pass "death test starts only: the run passes"; else fail "death test starts only: status $status:"$'\n'"$out"; fi
 
 rm -f "$CAPTURE"/gte*.tmp
-CAPTURE=$CAPTURE run_fixture stops_mid_case -E "^($others|passes|Death/.*)\$"
-expect_no_line_matching "a case that stopped with no report of GoogleTest's is not run again" \
+CAPTURE=$CAPTURE run_fixture one_report_two_stops -E "^($others|passes|prefix\..*|stops_with_.*)\$"
+expect_no_line_matching "two stopped cases and one report: neither is run again" \
+  '(retried once|failed twice).*(Death/Start|stops_mid_case)'
+expect_line "two stopped cases and one report: the report is shown" \
+  "ctest_retry: a test process left a captured report that no retry accounts for (gte1A2B.tmp): $report"
+expect_line "two stopped cases and one report: the count" "ctest_retry: 0 passed, 2 failed out of 2"
+if ((status != 0)); then pass "two stopped cases and one report: the run fails"; else fail "two stopped cases and one report: the run passed"; fi
+
+rm -f "$CAPTURE"/gte*.tmp
+CAPTURE=$CAPTURE run_fixture own_report -E "^($others|passes|Death/.*|prefix\..*|stops_mid_case)\$"
+expect_no_line_matching "a case that stopped with a report of its own is not run again" \
   '(retried once|failed twice).*stops_'
 expect_line "a report that is not GoogleTest's is shown, not taken as the known failure" \
   "ctest_retry: a test process left a captured report that no retry accounts for (gte0C0D.tmp): malformed UTF-8 in a secret"
-expect_line "stopped mid-case: the count" "ctest_retry: 0 passed, 2 failed out of 2"
-if ((status != 0)); then pass "stopped mid-case: the run fails"; else fail "stopped mid-case: the run passed"; fi
+expect_line "own report: the count" "ctest_retry: 0 passed, 1 failed out of 1"
 
 ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
 echo "all checks passed"
