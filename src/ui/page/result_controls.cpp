@@ -7,6 +7,7 @@
 #include "toolkit/widgets.h"
 #include "ui/actions.h"
 #include "ui/language.h"
+#include "ui/page/result_summary.h"
 #include "ui/style/font_roles.h"
 #include "ui/style/palette.h"
 #include "ui/text_template.h"
@@ -46,11 +47,6 @@ constexpr std::array<KindButton, 5> KIND_BUTTONS{{
     {SecretKind::UrlSafe, "urlsafe"},
     {SecretKind::Fernet, "fernet"},
 }};
-
-// Rounded to the nearest whole number, halves away from zero.
-std::string whole_bits(double entropy_bits) {
-  return std::to_string(std::lround(entropy_bits));
-}
 
 }  // namespace
 
@@ -112,10 +108,8 @@ void show_hide_toggle_ui(bool& value_hidden, toolkit::Ui& ui) {
 
 void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Color32& accent,
                     toolkit::Ui& row) {
-  std::string kind_and_length{kind_name(result.kind)};
-  kind_and_length += texts::INFO_SEPARATOR;
-  kind_and_length += chars_label(result.visible_length);
-  toolkit::label(row, toolkit::RichText{kind_and_length}.with_size(INFO_TEXT_SIZE).as_weak());
+  const std::string kind_length = kind_and_length(result);
+  toolkit::label(row, toolkit::RichText{kind_length}.with_size(INFO_TEXT_SIZE).as_weak());
 
   std::string entropy{result.unit.tag == generator::SecretUnit::Tag::Characters
                           ? texts::ENTROPY_AT_LEAST

@@ -1,0 +1,17 @@
+// The words that describe a result, shared by the result's information row and the history's
+// summaries: they must read the same in both.
+#pragma once
+
+#include <string>
+
+#include "generator/generated_secret.h"
+
+namespace voran::ui {
+
+// "Password · 32 chars", in the interface language.
+std::string kind_and_length(const generator::GeneratedSecret& result);
+
+// The entropy as a whole number, halves away from zero (never printf's round-half-even).
+std::string whole_bits(double entropy_bits);
+
+}  // namespace voran::ui
