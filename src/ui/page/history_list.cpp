@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "toolkit/frame.h"
 #include "toolkit/tooltip.h"
 #include "toolkit/widgets.h"
 #include "ui/language.h"
+#include "ui/page/result_summary.h"
 #include "ui/style/font_roles.h"
 #include "ui/text_template.h"
 #include "ui/texts.h"
@@ -49,9 +49,10 @@ HistoryAction history_list_ui(const App& app, const float& view_bottom, toolkit:
   const float h = history_max_height(view_bottom, ui.cursor().y, ui.style().spacing.item_spacing.y);
   toolkit::ScrollArea area{.id_source = HISTORY_SCROLL_ID,
                            .max_size = {toolkit::UNBOUNDED, h},
-                           .min_scrolled_size = {64.0f, 0.0f},
                            .auto_shrink_x = false,
                            .auto_shrink_y = true};
+  // The list is as short as its rows when they are few.
+  area.min_scrolled_size.y = 0.0f;
   // The bar's look changes only this nested region's style.
   ui.scope([&](toolkit::Ui& nested) { history_scroll_ui(area, app, pending, nested); });
   return pending;
@@ -177,11 +178,9 @@ std::string_view history_mask(std::uint64_t visible_length) {
 }
 
 std::string entry_summary(const generator::GeneratedSecret& result) {
-  std::string summary{kind_name(result.kind)};
+  std::string summary = kind_and_length(result);
   summary += texts::INFO_SEPARATOR;
-  summary += chars_label(result.visible_length);
-  summary += texts::INFO_SEPARATOR;
-  summary += std::to_string(std::lround(result.entropy_bits));
+  summary += whole_bits(result.entropy_bits);
   summary += ' ';
   summary += localized(texts::UNIT_BITS);
   if (result.hidden_inserted > 0) {

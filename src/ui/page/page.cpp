@@ -29,7 +29,6 @@ constexpr float GAP_AFTER_ACTIONS = 12.0f;
 constexpr float GAP_AFTER_RULE = 8.0f;
 constexpr float GAP_AFTER_SETTINGS = 4.0f;
 constexpr int KIND_BUTTONS_PER_ROW = 5;
-constexpr float MIN_SCROLLED_SIZE = 64.0f;
 constexpr float RESULT_BOX_MARGIN = 12.0f;
 constexpr float HIDDEN_INSERTED_NOTE_SIZE = 11.0f;
 
@@ -70,7 +69,6 @@ void main_scroll_ui(App& app, toolkit::Ui& ui) {
   float h = page_view_height(ui.available_height(), ui.ctx().pixels_per_point());
   toolkit::ScrollArea area{.id_source = PAGE_SCROLL_ID,
                            .max_size = {toolkit::UNBOUNDED, h},
-                           .min_scrolled_size = {MIN_SCROLLED_SIZE, MIN_SCROLLED_SIZE},
                            .auto_shrink_x = false,
                            .auto_shrink_y = true};
   // The bar's look changes only this nested region's style.
