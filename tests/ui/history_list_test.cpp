@@ -386,15 +386,13 @@ TEST_F(HistoryListTest, BoxesHaveTheirSizesAndAVeryNarrowSectionKeepsTheMinimum)
 // The rules of the one action, with the action of the frame given before the click.
 class PendingActionTest : public HistoryListTest {
  public:
-  // Frames of the header and of every row, with `pending` kept from frame to frame.
+  // Frames of the header and of the rows as the list draws them, with `pending` kept from frame
+  // to frame.
   void list_frame(HistoryAction& pending) {
     runner.frame_with([&](toolkit::Ui& ui) {
       const toolkit::IdScope scope{ui, "history"};
       ui.horizontal([&](toolkit::Ui& row) { history_header_ui(app(), pending, row); });
-      for (const generator::SecretRef& entry : app().session_history) {
-        const toolkit::IdScope row_scope{ui, toolkit::ObjectIdentity{entry.identity()}};
-        history_entry_ui(entry, app(), pending, ui);
-      }
+      history_entries_ui(ui.style_ref(), app(), pending, ui);
     });
   }
 

@@ -175,7 +175,6 @@ TEST_F(PageTest, TheStrengthMeterFillsByEntropyAndWarnsBelow60Bits) {
     EXPECT_NEAR(fill.rect.width() / track.rect.width(), c.fraction, 1e-5f) << c.bits;
     EXPECT_EQ(fill.color, c.warning ? palette(true).warning_text : palette(true).accent) << c.bits;
   }
-  EXPECT_NEAR(59.9 / 256.0, 0.234, 0.001) << "59.9 bits fill about 23.4 %";
 }
 
 TEST_F(PageTest, TheHiddenCharactersNoteShowsOnlyWithHiddenCharacters) {

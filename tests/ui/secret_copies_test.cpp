@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -220,16 +221,32 @@ struct Shown {
   SecretKind kind;
   std::uint64_t size;
   bool masked;
+  // With hidden characters the section "representation" is open, showing the escaped form.
+  std::uint64_t hidden = 0;
 };
+
+void PrintTo(const Shown& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SecretCopiesShownTest : public SecretCopiesTest,
                               public ::testing::WithParamInterface<Shown> {};
 
 TEST_P(SecretCopiesShownTest, NoFreedBlockHoldsTheSecret) {
   const Shown& c = GetParam();
+  app().hidden_enabled = c.hidden > 0;
+  app().hidden_count_setting = c.hidden;
   make(c.kind, c.size);
+  ASSERT_EQ(app().current_result->hidden_inserted, c.hidden);
   app().value_hidden = c.masked;
   settle();
+  if (c.hidden > 0) {
+    // Tall enough for the history under the open section.
+    runner.set_screen_size({480.0f, 1400.0f});
+    settle();
+    click_id("section/representation");
+    settle();
+  }
   click_id("section/activity");
   settle();
   row_label_ = by_id("history/value").rect.center();
@@ -237,6 +254,7 @@ TEST_P(SecretCopiesShownTest, NoFreedBlockHoldsTheSecret) {
   draw_frames();
   // The language and the theme change every text of the frame.
   ui_language = UiLanguage::Russian;
+  app().dark_theme = !app().dark_theme;
   draw_frames();
   searching = false;
   EXPECT_GT(blocks_searched.load(), 0u);
@@ -251,6 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
               .kind = SecretKind::Password,
               .size = 256,
               .masked = true},
+        Shown{.name = "password_256_with_6_hidden_written_out",
+              .kind = SecretKind::Password,
+              .size = 256,
+              .masked = false,
+              .hidden = 6},
         Shown{.name = "hex_2048", .kind = SecretKind::Hex, .size = 1024, .masked = false}),
     testing::CaseName{});
 
