@@ -243,8 +243,8 @@ class DragValueTest : public WidgetTest {
     show();
   }
 
-  // Opens the field's text input with a double click, types `text` and presses Enter.
-  void type_by_double_click(std::u32string_view text) {
+  // Opens the field's text input with a double click; the typed text replaces the whole value.
+  void open_text_input() {
     show();
     runner.move_pointer(rect.center());
     show();
@@ -254,6 +254,11 @@ class DragValueTest : public WidgetTest {
       runner.release();
       show();
     }
+  }
+
+  // Opens the field's text input with a double click, types `text` and presses Enter.
+  void type_by_double_click(std::u32string_view text) {
+    open_text_input();
     type(text);
   }
 
@@ -368,19 +373,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TypedCommitTest : public DragValueTest {
  protected:
-  // Opens the text input with a double click; the typed text replaces the whole value.
-  void open_text_input() {
-    show();
-    runner.move_pointer(rect.center());
-    show();
-    for (int click = 0; click < 2; ++click) {
-      runner.press();
-      show();
-      runner.release();
-      show();
-    }
-  }
-
   // One character a frame, as a person types.
   void type_slowly(std::u32string_view text) {
     for (const char32_t character : text) {
