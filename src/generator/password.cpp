@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <vector>
 
 #include "generator/character_sets.h"
 #include "generator/random_below.h"
@@ -58,8 +57,9 @@ double log2_of(std::size_t n) {
 }
 
 // Positions after which a zero-width character may follow: first + 1 to last − 1, where first
-// and last are the first and the last letter or digit (0 when there is none).
-std::vector<std::uint64_t> zero_width_candidates(std::span<const char32_t> drawn) {
+// and last are the first and the last letter or digit (0 when there is none). Once shuffled they
+// say where the hidden characters go, so they are secret too.
+PlaceBuffer zero_width_candidates(std::span<const char32_t> drawn) {
   std::uint64_t first = 0;
   std::uint64_t last = 0;
   bool seen = false;
@@ -72,9 +72,9 @@ std::vector<std::uint64_t> zero_width_candidates(std::span<const char32_t> drawn
       last = i;
     }
   }
-  std::vector<std::uint64_t> candidates;
+  PlaceBuffer candidates;
   if (last > first + 1) {
-    candidates.reserve(last - first - 1);
+    candidates = PlaceBuffer::with_capacity(last - first - 1);
     for (std::uint64_t p = first + 1; p < last; ++p) {
       candidates.push_back(p);
     }
@@ -112,8 +112,8 @@ std::expected<GeneratedSecret, GenerationError> generate_password(platform::Rand
   }
 
   // Locals are declared so that leaving early releases them in the clean-up order: the partial
-  // text (wiped), the candidates, the drawn characters (wiped), then the alphabet, the special set
-  // and the digit set.
+  // text, the candidates and the drawn characters (all three wiped), then the alphabet, the
+  // special set and the digit set.
   const CharacterSets sets = build_character_sets(options);
   CharBuffer drawn = CharBuffer::with_capacity(options.length);
 
@@ -145,20 +145,21 @@ std::expected<GeneratedSecret, GenerationError> generate_password(platform::Rand
     return std::unexpected(r.error());
   }
 
-  std::vector<std::uint64_t> candidates;
-  std::uint64_t h = 0;
+  PlaceBuffer candidates;
+  std::span<std::uint64_t> kept;
   if (options.hidden_count > 0 && !pin && !options.shell_filter) {
     candidates = zero_width_candidates(drawn.items());
-    if (const auto r = shuffle(source, std::span<std::uint64_t>(candidates)); !r) {
+    if (const auto r = shuffle(source, candidates.items()); !r) {
       return std::unexpected(r.error());
     }
-    h = std::min<std::uint64_t>(options.hidden_count, candidates.size());
-    candidates.resize(h);
-    std::sort(candidates.begin(), candidates.end());
+    kept = candidates.items().first(
+        static_cast<std::size_t>(std::min<std::uint64_t>(options.hidden_count, candidates.size())));
+    std::ranges::sort(kept);
   }
+  const std::uint64_t h = kept.size();
 
   SecretText text = SecretText::with_capacity(options.length + ZERO_WIDTH_UTF8_BYTES * h);
-  if (const auto r = write_text(source, drawn, candidates, text); !r) {
+  if (const auto r = write_text(source, drawn, kept, text); !r) {
     return std::unexpected(r.error());
   }
 

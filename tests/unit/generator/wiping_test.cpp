@@ -31,7 +31,7 @@ class WipingTest : public ::testing::Test {
   }
 };
 
-TEST_F(WipingTest, PasswordSuccessWipesTheDrawnCharactersAndKeepsTheTextInPlace) {
+TEST_F(WipingTest, PasswordSuccessWipesTheDrawnCharactersAndThePlacesAndKeepsTheTextInPlace) {
   auto source = platform::make_system_random_source();
   // Only letters and digits: the 8 characters always leave 6 places, so one is used.
   const PasswordOptions options{.length = 8, .min_digits = 2, .hidden_count = 1};
@@ -39,18 +39,21 @@ TEST_F(WipingTest, PasswordSuccessWipesTheDrawnCharactersAndKeepsTheTextInPlace)
     auto result = generate_password(*source, options, false);
     ASSERT_TRUE(result.has_value());
     const auto allocated = allocations();
-    ASSERT_EQ(allocated.size(), 2u);
-    EXPECT_EQ(allocated[0].bytes, 8 * sizeof(char32_t));  // drawn characters
-    EXPECT_EQ(allocated[1].bytes, 8u + 3u);               // text
-    EXPECT_EQ(allocated[1].address, result->text.data());
+    ASSERT_EQ(allocated.size(), 3u);
+    EXPECT_EQ(allocated[0].bytes, 8 * sizeof(char32_t));       // drawn characters
+    EXPECT_EQ(allocated[1].bytes, 6 * sizeof(std::uint64_t));  // places for the hidden one
+    EXPECT_EQ(allocated[2].bytes, 8u + 3u);                    // text
+    EXPECT_EQ(allocated[2].address, result->text.data());
     EXPECT_EQ(result->text.capacity(), 11u);
-    ASSERT_EQ(releases().size(), 1u);
-    EXPECT_EQ(releases()[0].address, allocated[0].address);
+    ASSERT_EQ(releases().size(), 2u);
+    EXPECT_EQ(releases()[0].address, allocated[1].address);
+    EXPECT_EQ(releases()[1].address, allocated[0].address);
     EXPECT_TRUE(releases()[0].all_zero);
+    EXPECT_TRUE(releases()[1].all_zero);
   }
-  ASSERT_EQ(releases().size(), 2u);
-  EXPECT_EQ(releases()[1].bytes, 11u);
-  EXPECT_TRUE(releases()[1].all_zero);
+  ASSERT_EQ(releases().size(), 3u);
+  EXPECT_EQ(releases()[2].bytes, 11u);
+  EXPECT_TRUE(releases()[2].all_zero);
 }
 
 struct FailureCase {
@@ -85,15 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{
                           "during_the_shuffle", {.length = 5}, draws_for({3, 9, 1, 0, 7}), {5 * 4}},
                       // Letters "abcdef" with two zero-width characters (after positions 2 and 4):
-                      // the text is released first, partly written, then the drawn characters.
+                      // the text is released first, partly written, then the four places that
+                      // could take one, then the drawn characters.
                       FailureCase{"during_the_first_zero_width",
                                   {.length = 6, .hidden_count = 2},
                                   draws_for({0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, 2, 0}),
-                                  {6 + 6, 6 * 4}},
+                                  {6 + 6, 4 * 8, 6 * 4}},
                       FailureCase{"during_the_second_zero_width",
                                   {.length = 6, .hidden_count = 2},
                                   draws_for({0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, 2, 0, 1}),
-                                  {6 + 6, 6 * 4}}),
+                                  {6 + 6, 4 * 8, 6 * 4}}),
     testing::CaseName{});
 
 struct TokenCase {
