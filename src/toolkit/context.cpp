@@ -264,7 +264,13 @@ void Context::apply_events() {
     input_.events.resize(index);
   }
   held_back_.insert(held_back_.begin(), deferred_releases.begin(), deferred_releases.end());
-  if (!held_back_.empty()) {
+  // A click or a key is known only where its widget is drawn, after what stands above it: one
+  // more frame shows the state it made. Idle stays idle, since a frame without input asks none.
+  const bool handled_input = std::ranges::any_of(input_.events, [](const InputEvent& event) {
+    return std::holds_alternative<PointerButtonEvent>(event) ||
+           std::holds_alternative<KeyEvent>(event) || std::holds_alternative<TextEvent>(event);
+  });
+  if (handled_input || !held_back_.empty()) {
     request_repaint();
   }
   io.MousePos = pointer_ ? ImVec2{pointer_->x, pointer_->y} : ImVec2{-FLT_MAX, -FLT_MAX};

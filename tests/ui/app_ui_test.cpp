@@ -75,12 +75,13 @@ TEST_F(AppUiTest, AConsumedPressReachesNoWidget) {
   EXPECT_TRUE(seen_by_widgets) << "without consuming, the press does reach them";
 }
 
-TEST_F(AppUiTest, AShortcutsStatusShowsInTheSameFrameWithoutARepaint) {
+// The frame that handled the key asks for the next one anyway, as after any key; the status
+// line needs no frame of its own.
+TEST_F(AppUiTest, AShortcutsStatusShowsInTheSameFrame) {
   set_status(app(), "", false);
   settle();
   runner.key_down(Key::Enter, CTRL);
-  const toolkit::FrameOutput& output = frame();
-  EXPECT_FALSE(output.repaint_after.has_value());
+  frame();
   EXPECT_NE(find(localized(texts::CREATED)), nullptr);
 }
 

@@ -224,6 +224,57 @@ TEST_F(ContextTest, EarliestRepaintRequestWins) {
   EXPECT_FALSE(frame([](Ui&) {}).repaint_after.has_value());
 }
 
+struct InputCase {
+  const char* name;
+  void (*give)(framework::HeadlessRunner& runner);
+  // The frame that handled it asks for another at once.
+  bool frame_after;
+
+  friend void PrintTo(const InputCase& input, std::ostream* out) { *out << input.name; }
+};
+
+class FrameAfterInputTest : public ContextTest, public ::testing::WithParamInterface<InputCase> {};
+
+// What a widget did with the input shows only from the next frame for everything drawn above it.
+TEST_P(FrameAfterInputTest, AFrameThatHandledAClickOrAKeyAsksForOneMore) {
+  const InputCase& param = GetParam();
+  runner.move_pointer({10.0f, 10.0f});
+  frame([](Ui&) {});
+  frame([](Ui&) {});
+  param.give(runner);
+  const FrameOutput& handled = frame([](Ui&) {});
+  EXPECT_EQ(handled.repaint_after.has_value(), param.frame_after);
+  if (handled.repaint_after) {
+    EXPECT_EQ(*handled.repaint_after, platform::Duration{});
+  }
+  EXPECT_FALSE(frame([](Ui&) {}).repaint_after.has_value()) << "then idle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FrameAfterInputTest,
+    ::testing::Values(
+        InputCase{.name = "Press",
+                  .give = [](framework::HeadlessRunner& r) { r.press(); },
+                  .frame_after = true},
+        InputCase{.name = "SecondaryPress",
+                  .give = [](framework::HeadlessRunner& r) { r.press(PointerButton::Secondary); },
+                  .frame_after = true},
+        InputCase{.name = "KeyDown",
+                  .give = [](framework::HeadlessRunner& r) { r.key_down(Key::Tab); },
+                  .frame_after = true},
+        InputCase{.name = "Text",
+                  .give = [](framework::HeadlessRunner& r) { r.type_text(U"7"); },
+                  .frame_after = true},
+        InputCase{.name = "PointerMove",
+                  .give =
+                      [](framework::HeadlessRunner& r) {
+                        r.move_pointer({20.0f, 20.0f});
+                      },
+                  .frame_after = false},
+        InputCase{
+            .name = "Nothing", .give = [](framework::HeadlessRunner&) {}, .frame_after = false}),
+    voran::testing::CaseName{});
+
 TEST_F(ContextTest, CommandsAndCursorBelongToTheFrameThatSentThem) {
   const FrameOutput& sent = frame([](Ui& ui) {
     ui.ctx().send_command(command::BeginResize{ResizeEdge::SouthEast});
