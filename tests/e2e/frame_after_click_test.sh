@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# A click shows what it did with no further input: with the pointer left on Create, each of three
+# clicks brings a new value into the result box, and nudging the pointer by a pixel afterwards
+# changes nothing there; a kind clicked the same way wears the accent at once.
+#   frame_after_click_test.sh SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR PROBE_EXE
+source "$(dirname "$0")/e2e_lib.sh"
+
+readonly ACCENT='5FB3BA'
+
+# "CX CY W H" of the widget named $1 in the start-up state, from the probe.
+place() { probe | awk -v id="$1" '$1 == id { print $2, $3, $4, $5; found = 1 } END { exit !found }'; }
+
+# box_pixels FILE: the result box's pixels, row by row.
+box_pixels() {
+  local cx cy w h
+  read -r cx cy w h <<<"$box"
+  convert "$1" -crop "${w}x${h}+$((cx - w / 2))+$((cy - h / 2))" +repage -depth 8 rgb:- | od -An -v -tx1
+}
+shot() { import -window "$window_id" "$1"; }
+
+# box_changes_from FILE SECONDS: true once the box differs from the one in FILE, within SECONDS.
+box_changes_from() {
+  local before=$1 tenths=$(($2 * 10)) i
+  for ((i = 0; i < tenths; i++)); do
+    shot "$work/now.png"
+    cmp -s <(box_pixels "$before") <(box_pixels "$work/now.png") || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+clean_store
+set_language en
+start_voran
+window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
+read -r _ _ x y < <(x_geometry "$window_id")
+box=$(place result_box) || fatal "the probe names no result box"
+read -r create_x create_y _ _ < <(place create) || fatal "the probe names no Create"
+create_x=$((x + create_x))
+create_y=$((y + create_y))
+pointer_to "$create_x" "$create_y"
+sleep 1
+
+for n in 1 2 3; do
+  shot "$work/before.png"
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  if box_changes_from "$work/before.png" 5; then
+    pass "Create $n: the new value shows with the pointer left still"
+  else
+    fail "Create $n: the box kept the previous value"
+  fi
+  # Whatever frame was still owed has come by now; a pixel of movement brings none that differs.
+  sleep 0.5
+  shot "$work/after.png"
+  pointer_to $((create_x + 1)) "$create_y"
+  if box_changes_from "$work/after.png" 1; then
+    fail "Create $n: nudging the pointer changed the box"
+  else
+    pass "Create $n: nudging the pointer changes nothing in the box"
+  fi
+  pointer_to "$create_x" "$create_y"
+done
+
+# The top edge of the HEX button, a few pixels either side of where the probe puts it.
+read -r cx cy w h < <(place kind/hex) || fatal "the probe names no HEX button"
+hex_top_accent() {
+  local row
+  for row in -2 -1 0 1 2; do
+    [[ $(pixel $((x + cx)) $((y + cy - h / 2 + row))) == "#$ACCENT" ]] && return 0
+  done
+  return 1
+}
+pointer_to $((x + cx)) $((y + cy))
+sleep 0.5
+xdotool mousedown 1
+sleep 0.15
+xdotool mouseup 1
+accent=false
+for _ in $(seq 50); do
+  hex_top_accent && { accent=true; break; }
+  sleep 0.1
+done
+$accent && pass "the clicked kind wears the accent with the pointer left still" ||
+  fail "the clicked kind's border is not the accent"
+
+stop_voran
+clean_store
+finish
