@@ -16,13 +16,14 @@ box_pixels() {
   read -r cx cy w h <<<"$box"
   convert "$1" -crop "${w}x${h}+$((cx - w / 2))+$((cy - h / 2))" +repage -depth 8 rgb:- | od -An -v -tx1
 }
-shot() { import -window "$window_id" "$1"; }
+# import waits for ever on a window that has gone.
+shot() { kill -0 "$voran_pid" 2>/dev/null && timeout 10 import -window "$window_id" "$1"; }
 
 # box_changes_from FILE SECONDS: true once the box differs from the one in FILE, within SECONDS.
 box_changes_from() {
-  local before=$1 tenths=$(($2 * 10)) i
-  for ((i = 0; i < tenths; i++)); do
-    shot "$work/now.png"
+  local before=$1 deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    shot "$work/now.png" || fatal "VORAN is gone"
     cmp -s <(box_pixels "$before") <(box_pixels "$work/now.png") || return 0
     sleep 0.1
   done
@@ -42,7 +43,7 @@ pointer_to "$create_x" "$create_y"
 sleep 1
 
 for n in 1 2 3; do
-  shot "$work/before.png"
+  shot "$work/before.png" || fatal "VORAN is gone"
   xdotool mousedown 1
   sleep 0.15
   xdotool mouseup 1
@@ -53,7 +54,7 @@ for n in 1 2 3; do
   fi
   # Whatever frame was still owed has come by now; a pixel of movement brings none that differs.
   sleep 0.5
-  shot "$work/after.png"
+  shot "$work/after.png" || fatal "VORAN is gone"
   pointer_to $((create_x + 1)) "$create_y"
   if box_changes_from "$work/after.png" 1; then
     fail "Create $n: nudging the pointer changed the box"
@@ -63,27 +64,42 @@ for n in 1 2 3; do
   pointer_to "$create_x" "$create_y"
 done
 
-# The top edge of the HEX button, a few pixels either side of where the probe puts it.
-read -r cx cy w h < <(place kind/hex) || fatal "the probe names no HEX button"
-hex_top_accent() {
-  local row
+# A kind clicked the same way: HEX after URL-safe, a token of the same length with the same
+# settings, so nothing on the page changes its size (which would bring a frame of its own).
+# top_accent KIND: the top edge of its button, a few pixels either side of where the probe puts
+# it, is the accent.
+top_accent() {
+  local cx cy w h row
+  read -r cx cy w h < <(place "kind/$1") || fatal "the probe names no kind/$1"
   for row in -2 -1 0 1 2; do
     [[ $(pixel $((x + cx)) $((y + cy - h / 2 + row))) == "#$ACCENT" ]] && return 0
   done
   return 1
 }
-pointer_to $((x + cx)) $((y + cy))
-sleep 0.5
-xdotool mousedown 1
-sleep 0.15
-xdotool mouseup 1
-accent=false
-for _ in $(seq 50); do
-  hex_top_accent && { accent=true; break; }
-  sleep 0.1
-done
-$accent && pass "the clicked kind wears the accent with the pointer left still" ||
-  fail "the clicked kind's border is not the accent"
+park_and_click() {
+  local cx cy
+  read -r cx cy _ _ < <(place "kind/$1") || fatal "the probe names no kind/$1"
+  pointer_to $((x + cx)) $((y + cy))
+  # Its description's tooltip has come and settled.
+  sleep 1
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
+# accent_within KIND SECONDS
+accent_within() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    top_accent "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+park_and_click urlsafe
+# Moving on to HEX brings the frames that show URL-safe, fault or not.
+park_and_click hex
+accent_within hex 5 && pass "the clicked kind wears the accent with the pointer left still" ||
+  fail "the clicked kind's border is not the accent until the pointer moves"
 
 stop_voran
 clean_store
