@@ -1,5 +1,6 @@
 #include "toolkit/painter.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,19 @@ bool outside(Rect bounds, Rect clip) {
          bounds.min.y > clip.max.y;
 }
 
+// Float noise in a coordinate worked out from pixels (k / p, then · p again) must not tip a half
+// pixel up for one box and down for its neighbour: a hair below a half counts as a half.
+constexpr float SNAP_TOLERANCE = 1.0f / 256.0f;
+
+// To the nearest pixel edge, halves upwards, back in points (the renderer scales by p).
+float snapped(float points, float pixels_per_point) {
+  return std::floor(points * pixels_per_point + 0.5f + SNAP_TOLERANCE) / pixels_per_point;
+}
+
+// ImGui's AddRect moves its corners half a point in, taking whole coordinates for pixel edges at
+// one pixel per point; the inset of a round-cornered stroke takes that into account.
+constexpr float IMGUI_PIXEL_CENTRE = 0.5f;
+
 // The four corners of a filled rectangle in ImGui's PrimRect order.
 constexpr int RECT_VERTICES = 4;
 constexpr int RECT_INDICES = 6;
@@ -59,17 +73,37 @@ void Painter::record(ShapeRecord shape) const {
   }
 }
 
+Rect Painter::on_pixels(Rect rect) const {
+  return {{snapped(rect.min.x, pixels_per_point_), snapped(rect.min.y, pixels_per_point_)},
+          {snapped(rect.max.x, pixels_per_point_), snapped(rect.max.y, pixels_per_point_)}};
+}
+
+float Painter::stroke_thickness(float width) const {
+  return std::max(1.0f, std::round(width * pixels_per_point_)) / pixels_per_point_;
+}
+
+void Painter::fill_box(Rect box, Color32 colour) const {
+  if (outside(box, clip_rect_)) {
+    return;
+  }
+  const Clip clip{list_, clip_rect_};
+  // Square corners are one quad with no antialiased fringe: on whole pixels it covers exactly
+  // the pixels inside, each at full strength.
+  list_->AddRectFilled(im(box.min), im(box.max), to_imgui(colour));
+}
+
 void Painter::rect_filled(Rect rect, CornerRadius radius, Color32 fill) const {
   if (fill.a == 0) {
     return;
   }
-  if (outside(rect, clip_rect_)) {
-    record({.type = ShapeType::FilledRect, .rect = rect, .color = faded(fill)});
-    return;
+  const Rect box = on_pixels(rect);
+  if (radius == CornerRadius{}) {
+    fill_box(box, faded(fill));
+  } else if (!outside(box, clip_rect_)) {
+    const Clip clip{list_, clip_rect_};
+    list_->AddRectFilled(im(box.min), im(box.max), to_imgui(faded(fill)), one_radius(radius),
+                         corner_flags(radius));
   }
-  const Clip clip{list_, clip_rect_};
-  list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui(faded(fill)), one_radius(radius),
-                       corner_flags(radius));
   record({.type = ShapeType::FilledRect, .rect = rect, .color = faded(fill)});
 }
 
@@ -77,33 +111,66 @@ void Painter::rect_stroke(Rect rect, CornerRadius radius, Stroke stroke) const {
   if (stroke.width <= 0.0f || stroke.color.a == 0) {
     return;
   }
-  if (!outside(rect, clip_rect_)) {
-    const Clip clip{list_, clip_rect_};
-    // The stroke lies inside the rectangle, so neighbours' borders never overlap.
-    const float inset = stroke.width / 2.0f;
-    list_->AddRect(ImVec2{rect.min.x + inset, rect.min.y + inset},
-                   ImVec2{rect.max.x - inset, rect.max.y - inset}, to_imgui(faded(stroke.color)),
-                   one_radius(radius), corner_flags(radius), stroke.width);
+  const Rect box = on_pixels(rect);
+  const float thickness = stroke_thickness(stroke.width);
+  const Color32 colour = faded(stroke.color);
+  if (radius != CornerRadius{}) {
+    // Round corners need ImGui's antialiased path; it is centred half the thickness inside the
+    // box, so neighbours' borders never overlap.
+    if (!outside(box, clip_rect_)) {
+      const Clip clip{list_, clip_rect_};
+      const float inset = thickness / 2.0f - IMGUI_PIXEL_CENTRE;
+      list_->AddRect(ImVec2{box.min.x + inset, box.min.y + inset},
+                     ImVec2{box.max.x - inset, box.max.y - inset}, to_imgui(colour),
+                     one_radius(radius), corner_flags(radius), thickness);
+    }
+  } else if (box.width() <= 2.0f * thickness || box.height() <= 2.0f * thickness) {
+    // No room for a hole: the stroke covers the whole box.
+    fill_box(box, colour);
+  } else {
+    // Square corners: four bands inside the box that do not overlap (a translucent border stays
+    // even at the corners), drawn as quads with no antialiased fringe to bleed past the edges.
+    const float inner_top = box.min.y + thickness;
+    const float inner_bottom = box.max.y - thickness;
+    fill_box({box.min, {box.max.x, inner_top}}, colour);
+    fill_box({{box.min.x, inner_bottom}, box.max}, colour);
+    fill_box({{box.min.x, inner_top}, {box.min.x + thickness, inner_bottom}}, colour);
+    fill_box({{box.max.x - thickness, inner_top}, {box.max.x, inner_bottom}}, colour);
   }
-  record({.type = ShapeType::RectStroke,
-          .rect = rect,
-          .color = faded(stroke.color),
-          .stroke_width = stroke.width});
+  record(
+      {.type = ShapeType::RectStroke, .rect = rect, .color = colour, .stroke_width = stroke.width});
 }
 
 void Painter::line_segment(Vec2 from, Vec2 to, Stroke stroke) const {
   if (stroke.width <= 0.0f || stroke.color.a == 0) {
     return;
   }
-  const Rect bounds = expand(union_of(Rect{from, from}, Rect{to, to}), Margin::same(stroke.width));
-  if (!outside(bounds, clip_rect_)) {
-    const Clip clip{list_, clip_rect_};
-    list_->AddLine(im(from), im(to), to_imgui(faded(stroke.color)), stroke.width);
+  const Color32 colour = faded(stroke.color);
+  if (from.x == to.x || from.y == to.y) {
+    // Along an axis: a band of whole pixels centred on the segment, from end to end.
+    const float thickness = stroke_thickness(stroke.width);
+    const float half = thickness / 2.0f;
+    if (from.y == to.y) {
+      const float top = snapped(from.y - half, pixels_per_point_);
+      fill_box({{snapped(std::min(from.x, to.x), pixels_per_point_), top},
+                {snapped(std::max(from.x, to.x), pixels_per_point_), top + thickness}},
+               colour);
+    } else {
+      const float left = snapped(from.x - half, pixels_per_point_);
+      fill_box({{left, snapped(std::min(from.y, to.y), pixels_per_point_)},
+                {left + thickness, snapped(std::max(from.y, to.y), pixels_per_point_)}},
+               colour);
+    }
+  } else {
+    const Rect bounds =
+        expand(union_of(Rect{from, from}, Rect{to, to}), Margin::same(stroke.width));
+    if (!outside(bounds, clip_rect_)) {
+      const Clip clip{list_, clip_rect_};
+      list_->AddLine(im(from), im(to), to_imgui(colour), stroke.width);
+    }
   }
-  record({.type = ShapeType::Line,
-          .rect = {from, to},
-          .color = faded(stroke.color),
-          .stroke_width = stroke.width});
+  record(
+      {.type = ShapeType::Line, .rect = {from, to}, .color = colour, .stroke_width = stroke.width});
 }
 
 void Painter::galley(Vec2 origin, const Galley& galley) const {
@@ -135,7 +202,8 @@ void Painter::vertical_gradient(Rect rect, Color32 top, Color32 bottom) const {
   const Clip clip{list_, clip_rect_};
   const ImU32 upper = to_imgui(faded(top));
   const ImU32 lower = to_imgui(faded(bottom));
-  list_->AddRectFilledMultiColor(im(rect.min), im(rect.max), upper, upper, lower, lower);
+  const Rect box = on_pixels(rect);
+  list_->AddRectFilledMultiColor(im(box.min), im(box.max), upper, upper, lower, lower);
 }
 
 ReservedRect Painter::reserve_rect() const {
@@ -148,7 +216,7 @@ ReservedRect Painter::reserve_rect() const {
 }
 
 void Painter::fill_reserved(ReservedRect slot, Rect rect, Color32 fill) const {
-  const Rect clipped = intersection(rect, clip_rect_);
+  const Rect clipped = on_pixels(intersection(rect, clip_rect_));
   ImDrawVert* vertices = list_->VtxBuffer.Data + slot.vertex_offset;
   const ImU32 colour = clipped.is_positive() ? to_imgui(faded(fill)) : 0;
   // Clipped here: the slot was reserved under the clip rectangle of its time, which may be wider.

@@ -47,7 +47,8 @@ void end_tooltip(Ui& tooltip) {
   const Rect frame = expand(tooltip.min_rect(), margin);
   tooltip.expand_to_include(frame);
   window->DrawList->ChannelsSetCurrent(0);
-  const Painter painter{window->DrawList, {{-1e6f, -1e6f}, {1e6f, 1e6f}}};
+  const Painter painter{
+      window->DrawList, {{-1e6f, -1e6f}, {1e6f, 1e6f}}, tooltip.ctx().pixels_per_point()};
   painter.rect_filled(frame, visuals.menu_corner_radius, visuals.window_fill);
   painter.rect_stroke(frame, visuals.menu_corner_radius, visuals.window_stroke);
   window->DrawList->ChannelsMerge();

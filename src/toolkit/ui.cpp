@@ -72,7 +72,7 @@ Ui::Ui(Context& context, ImGuiWindow* window, WidgetId id, Rect max_rect, Layout
       painter_(window->DrawList,
                {window->ClipRect.Min.x, window->ClipRect.Min.y, window->ClipRect.Max.x,
                 window->ClipRect.Max.y},
-               context.recording() ? &context.record() : nullptr),
+               context.pixels_per_point(), context.recording() ? &context.record() : nullptr),
       background_(style_->visuals.window_fill) {}
 
 void Ui::set_enabled(bool enabled) {
