@@ -47,7 +47,8 @@ struct FrameOutput {
   std::vector<WindowCommand> commands{};
   // Another frame after this delay (zero: at once); none: only on input.
   std::optional<platform::Duration> repaint_after{};
-  // The font texture changed and must be uploaded again before drawing.
+  // The font atlas was baked again for this frame: the renderer makes its texture anew from the
+  // atlas's pixels (FontAtlas::coverage) before drawing.
   bool font_texture_changed = false;
 };
 
@@ -116,6 +117,8 @@ class Context final : public RepaintRequests {
   void begin_frame(RawInput input);
   FrameOutput end_frame();
   ImGuiContext* imgui() { return imgui_; }
+  // The renderer makes its font texture of the atlas's pixels, which the atlas then lets go.
+  FontAtlas& font_atlas() { return *atlas_; }
 
  private:
   void apply_events();

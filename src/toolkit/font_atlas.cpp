@@ -92,19 +92,25 @@ void FontAtlas::rebuild(const FontDefinitions& definitions, float pixels_per_poi
     // Lay out in points while the glyphs stay sharp at the device's pixels.
     font->Scale = 1.0f / pixels_per_point;
   }
-  // Premultiplied alpha throughout: the atlas is white, so each colour channel becomes alpha.
-  unsigned char* pixels = nullptr;
-  int width = 0;
-  int height = 0;
-  atlas_.GetTexDataAsRGBA32(&pixels, &width, &height);
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  for (std::size_t index = 0; index < count; ++index) {
-    unsigned char* pixel = pixels + index * 4;
-    pixel[0] = pixel[3];
-    pixel[1] = pixel[3];
-    pixel[2] = pixel[3];
-  }
   built_for_ppp_ = pixels_per_point;
+}
+
+std::optional<FontCoverage> FontAtlas::coverage() const {
+  if (atlas_.TexPixelsAlpha8 == nullptr) {
+    return std::nullopt;
+  }
+  const std::size_t count =
+      static_cast<std::size_t>(atlas_.TexWidth) * static_cast<std::size_t>(atlas_.TexHeight);
+  return FontCoverage{.pixels = {atlas_.TexPixelsAlpha8, count},
+                      .width = atlas_.TexWidth,
+                      .height = atlas_.TexHeight};
+}
+
+void FontAtlas::texture_made(ImTextureID texture) {
+  atlas_.SetTexID(texture);
+  // Only the texture is drawn from; the glyphs' places in it are kept. Nothing asks the atlas for
+  // its pixels again (that would bake it anew) before the next rebuild.
+  atlas_.ClearTexData();
 }
 
 ImFont* FontAtlas::find(const FontId& id) const {

@@ -1,6 +1,7 @@
 // The atlas baked for the program's fonts: every font it takes in reads the embedded bytes in
 // place, however many (family, size) pairs share them and across rebuilds, and the glyphs it bakes
-// from them still carry ink.
+// from them still carry ink in the texture made of it. The atlas keeps its pixels only until
+// that texture is made, and bakes them again for a new scale or size.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -41,16 +42,16 @@ bool is_embedded(const ImFontConfig& input) {
   return false;
 }
 
-// The atlas's alpha over the glyph's rectangle: zero when nothing was rasterised there.
-unsigned ink(const ImFontAtlas& atlas, const ImFontGlyph& glyph) {
-  const int left = static_cast<int>(glyph.U0 * static_cast<float>(atlas.TexWidth));
-  const int right = static_cast<int>(glyph.U1 * static_cast<float>(atlas.TexWidth));
-  const int top = static_cast<int>(glyph.V0 * static_cast<float>(atlas.TexHeight));
-  const int bottom = static_cast<int>(glyph.V1 * static_cast<float>(atlas.TexHeight));
+// The texture's coverage over the glyph's rectangle: zero when nothing was rasterised there.
+unsigned ink(const framework::HeadlessFontTexture& texture, const ImFontGlyph& glyph) {
+  const int left = static_cast<int>(glyph.U0 * static_cast<float>(texture.width));
+  const int right = static_cast<int>(glyph.U1 * static_cast<float>(texture.width));
+  const int top = static_cast<int>(glyph.V0 * static_cast<float>(texture.height));
+  const int bottom = static_cast<int>(glyph.V1 * static_cast<float>(texture.height));
   unsigned sum = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      sum += atlas.TexPixelsAlpha8[y * atlas.TexWidth + x];
+      sum += texture.pixels[static_cast<std::size_t>(y * texture.width + x)];
     }
   }
   return sum;
@@ -109,7 +110,8 @@ TEST(ProgramFontAtlas, ReadsTheEmbeddedFontsInPlaceAndStillDraws) {
     EXPECT_EQ(copies, 0) << "of " << atlas->ConfigData.Size << " input fonts";
     EXPECT_EQ(owned, 0) << "of " << atlas->ConfigData.Size << " input fonts";
 
-    ASSERT_NE(atlas->TexPixelsAlpha8, nullptr);
+    const framework::HeadlessFontTexture& texture = runner.font_texture();
+    ASSERT_EQ(texture.pixels.size(), static_cast<std::size_t>(texture.width * texture.height));
     for (std::size_t index = 0; index < fonts.size(); ++index) {
       SCOPED_TRACE("font " + std::to_string(index));
       for (const ImWchar character :
@@ -117,9 +119,54 @@ TEST(ProgramFontAtlas, ReadsTheEmbeddedFontsInPlaceAndStillDraws) {
         const ImFontGlyph* glyph = fonts[index]->FindGlyphNoFallback(character);
         ASSERT_NE(glyph, nullptr) << "U+" << std::hex << character;
         EXPECT_TRUE(glyph->Visible) << "U+" << std::hex << character;
-        EXPECT_GT(ink(*atlas, *glyph), 0u) << "U+" << std::hex << character;
+        EXPECT_GT(ink(texture, *glyph), 0u) << "U+" << std::hex << character;
       }
     }
+  }
+}
+
+struct Step {
+  const char* name;
+  float pixels_per_point;
+  // A size no text of the interface uses, asked for in the frame before.
+  float new_size = 0.0f;
+  // How many times the atlas has been uploaded after the step's frame.
+  int uploads;
+};
+
+// What the renderer keeps is its texture: one byte a pixel, made once per bake, after which the
+// atlas holds no pixels (no coverage, no RGBA copy) until a new scale or size bakes them again.
+TEST(ProgramFontAtlas, KeepsItsPixelsOnlyUntilTheTextureIsMade) {
+  framework::HeadlessRunner runner;
+  install_fonts(runner.context());
+  const Step steps[] = {
+      {.name = "first frame", .pixels_per_point = 1.0f, .uploads = 1},
+      {.name = "nothing new", .pixels_per_point = 1.0f, .uploads = 1},
+      {.name = "another scale", .pixels_per_point = 1.25f, .uploads = 2},
+      {.name = "nothing new again", .pixels_per_point = 1.25f, .uploads = 2},
+      {.name = "a new size", .pixels_per_point = 1.25f, .new_size = 23.0f, .uploads = 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    runner.set_pixels_per_point(step.pixels_per_point);
+    if (step.new_size > 0.0f) {
+      runner.frame_with([&](toolkit::Ui& ui) {
+        ui.ctx().font({step.new_size, FontFamily::proportional()});
+      });
+    }
+    runner.frame_with([](toolkit::Ui& ui) { ui.ctx().font({12.0f, FontFamily::proportional()}); });
+
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const framework::HeadlessFontTexture& texture = runner.font_texture();
+    EXPECT_EQ(texture.uploads, step.uploads);
+    EXPECT_EQ(atlas.TexPixelsAlpha8, nullptr);
+    EXPECT_EQ(atlas.TexPixelsRGBA32, nullptr);
+    // The texture is the atlas as baked, one byte a pixel, and the draw commands name it.
+    EXPECT_EQ(texture.width, atlas.TexWidth);
+    EXPECT_EQ(texture.height, atlas.TexHeight);
+    EXPECT_EQ(texture.pixels.size(), static_cast<std::size_t>(atlas.TexWidth * atlas.TexHeight));
+    EXPECT_EQ(atlas.TexID, static_cast<const void*>(&texture));
+    EXPECT_TRUE(atlas.IsBuilt());
   }
 }
 

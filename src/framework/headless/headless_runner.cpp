@@ -1,6 +1,7 @@
 #include "framework/headless/headless_runner.h"
 
 #include "platform/fail_fast.h"
+#include "toolkit/font_atlas.h"
 
 namespace voran::framework {
 
@@ -30,6 +31,14 @@ const toolkit::FrameOutput& HeadlessRunner::run(Application& application) {
                           .events = std::move(events_)};
   events_.clear();
   output_ = run_frame(*context_, application, std::move(input));
+  toolkit::FontAtlas& atlas = context_->font_atlas();
+  if (const std::optional<toolkit::FontCoverage> coverage = atlas.coverage()) {
+    font_texture_.pixels.assign(coverage->pixels.begin(), coverage->pixels.end());
+    font_texture_.width = coverage->width;
+    font_texture_.height = coverage->height;
+    ++font_texture_.uploads;
+    atlas.texture_made(&font_texture_);
+  }
   return output_;
 }
 

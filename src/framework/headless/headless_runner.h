@@ -1,7 +1,9 @@
 // The runner for tests: no window and no renderer, synthetic input, a frame clock and a scale
-// the test sets, and a record of what each frame asked for.
+// the test sets, and a record of what each frame asked for. It takes the font atlas's pixels
+// after a frame as a renderer does, into a texture of its own that tests can read.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -13,6 +15,14 @@
 #include "toolkit/ui.h"
 
 namespace voran::framework {
+
+// What the runner made of the font atlas's pixels, as a renderer's texture would hold them.
+struct HeadlessFontTexture {
+  std::vector<std::uint8_t> pixels{};
+  int width = 0;
+  int height = 0;
+  int uploads = 0;
+};
 
 class HeadlessRunner {
  public:
@@ -63,6 +73,7 @@ class HeadlessRunner {
   // What the last frame asked for.
   const toolkit::FrameOutput& last_output() const { return output_; }
   const toolkit::FrameRecord& record() const { return context_->record(); }
+  const HeadlessFontTexture& font_texture() const { return font_texture_; }
 
  private:
   template <class Body>
@@ -80,6 +91,7 @@ class HeadlessRunner {
   std::vector<toolkit::InputEvent> events_{};
   toolkit::Modifiers modifiers_{};
   toolkit::FrameOutput output_{};
+  HeadlessFontTexture font_texture_{};
   toolkit::Vec2 screen_size_;
   double time_ = 0.0;
   float pixels_per_point_ = 1.0f;

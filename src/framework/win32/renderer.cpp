@@ -2,13 +2,18 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 
 #include "framework/win32/gl_functions.h"
+#include "toolkit/font_atlas.h"
 
 namespace voran::framework::win32 {
 
@@ -49,6 +54,61 @@ void prepare_draw_data(ImDrawData& draw_data, ImTextureID recorded, ImTextureID 
   }
 }
 
+// Where the texture swizzle became core; GL_R8 came in 3.0.
+constexpr GlVersion SWIZZLE_VERSION{3, 3};
+
+// The backend makes its shader and buffers together with its own texture of the font atlas in
+// RGBA, which would keep a four-byte copy of the atlas in the atlas and another in the driver
+// (and would bake the atlas anew once its pixels are freed). It is handed a one-pixel stand-in
+// atlas for that moment, and that texture goes at once; the renderer uploads the real atlas
+// itself, one byte a pixel. Made here, the device objects are there before the first frame, so
+// the backend's NewFrame, which would make them, has nothing left to do and is not called.
+void make_device_objects() {
+  ImGuiIO& io = ImGui::GetIO();
+  ImFontAtlas stand_in;
+  stand_in.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+  *stand_in.TexPixelsRGBA32 = 0;
+  stand_in.TexWidth = 1;
+  stand_in.TexHeight = 1;
+  ImFontAtlas* const atlas = std::exchange(io.Fonts, &stand_in);
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  io.Fonts = atlas;
+}
+
+// The font texture of one channel. The backend's shader multiplies the vertex colour by the
+// texel, and the toolkit's colours are premultiplied, so a texel of coverage c must read as
+// (c, c, c, c): premultiplied white. From 3.3 on it is stored as GL_R8 and the swizzle spreads
+// red into all four channels. Older drivers have no swizzle; a context from wglCreateContext is a
+// compatibility one, which keeps GL_INTENSITY, whose one value reads in all four channels.
+// (GL_ALPHA would read as black, GL_LUMINANCE_ALPHA needs two bytes a pixel.)
+GLuint make_font_texture(bool swizzle, const toolkit::FontCoverage& coverage) {
+  GLint last_texture = 0;
+  GLint last_alignment = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &last_alignment);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  // Rows of one byte a pixel start anywhere.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (swizzle) {
+    const GLint red_everywhere[] = {GL_RED, GL_RED, GL_RED, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, red_everywhere);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, coverage.width, coverage.height, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, coverage.pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, coverage.width, coverage.height, 0, GL_LUMINANCE,
+                 GL_UNSIGNED_BYTE, coverage.pixels.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, last_alignment);
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+  return texture;
+}
+
 }  // namespace
 
 std::expected<Renderer, RunError> start_renderer(GlVersion version) {
@@ -59,37 +119,42 @@ std::expected<Renderer, RunError> start_renderer(GlVersion version) {
   if (!ImGui_ImplOpenGL3_Init(glsl.c_str())) {
     return std::unexpected(RunError{RunError::Kind::Renderer, "ImGui_ImplOpenGL3_Init failed"});
   }
-  return Renderer{};
+  make_device_objects();
+  return Renderer{.swizzle = version >= SWIZZLE_VERSION};
 }
 
-void render_frame(Renderer& renderer, toolkit::FrameOutput& frame, int width, int height,
-                  const std::array<float, 4>& clear_color) {
+void render_frame(Renderer& renderer, toolkit::FontAtlas& fonts, toolkit::FrameOutput& frame,
+                  int width, int height, const std::array<float, 4>& clear_color) {
   // The frame's draw commands name the font texture as it was while they were recorded. The
   // toolkit rebuilds its atlas at the start of a frame, so a texture made from the new atlas
   // only exists after the frame, and takes the old one's place in the commands.
-  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-  const ImTextureID recorded = atlas.TexID;
-  if (frame.font_texture_changed && renderer.device_objects_made) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
+  const ImTextureID recorded = ImGui::GetIO().Fonts->TexID;
+  if (const std::optional<toolkit::FontCoverage> coverage = fonts.coverage()) {
+    if (renderer.font_texture != 0) {
+      glDeleteTextures(1, &renderer.font_texture);
+    }
+    renderer.font_texture = make_font_texture(renderer.swizzle, *coverage);
+    fonts.texture_made(
+        reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(renderer.font_texture)));
   }
-  // The first texture too is made only after a frame has built the atlas.
-  ImGui_ImplOpenGL3_NewFrame();
-  renderer.device_objects_made = true;
+  const ImTextureID current = ImGui::GetIO().Fonts->TexID;
 
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clear_color[0], clear_color[1], clear_color[2], clear_color[3]);
   glClear(GL_COLOR_BUFFER_BIT);
   if (frame.draw_data != nullptr) {
-    prepare_draw_data(*frame.draw_data, recorded, atlas.TexID);
+    prepare_draw_data(*frame.draw_data, recorded, current);
     ImGui_ImplOpenGL3_RenderDrawData(frame.draw_data);
   }
 }
 
 void stop_renderer(Renderer& renderer) {
+  if (renderer.font_texture != 0) {
+    glDeleteTextures(1, &renderer.font_texture);
+    renderer.font_texture = 0;
+  }
   ImGui_ImplOpenGL3_Shutdown();
-  renderer.device_objects_made = false;
 }
 
 }  // namespace voran::framework::win32

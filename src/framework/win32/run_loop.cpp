@@ -156,11 +156,9 @@ void RunLoop::frame() {
   // run_frame hands the input to the application's raw_input_hook first.
   toolkit::FrameOutput output = run_frame(context_, application_, std::move(input));
 
-  font_texture_pending_ = font_texture_pending_ || output.font_texture_changed;
+  // A font atlas rebuilt while minimised keeps its pixels until a frame is drawn.
   if (drawable) {
-    output.font_texture_changed = font_texture_pending_;
-    font_texture_pending_ = false;
-    render_frame(renderer_, output, width, height,
+    render_frame(renderer_, context_.font_atlas(), output, width, height,
                  application_.clear_color(context_.style()->visuals));
     SwapBuffers(gl_.device);
   }

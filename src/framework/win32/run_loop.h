@@ -68,8 +68,6 @@ class RunLoop final : public WindowEvents {
   std::optional<Clock::time_point> next_frame_at_{};
   Clock::time_point next_save_at_{};
   bool in_frame_ = false;
-  // A font texture change seen while minimised, uploaded with the next drawn frame.
-  bool font_texture_pending_ = false;
   toolkit::Vec2 screen_size_{};
   std::vector<toolkit::WindowCommand> commands_{};
 };
