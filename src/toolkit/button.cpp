@@ -21,17 +21,21 @@ Response add(Ui& ui, const Button& button) {
   if (button.exact_size) {
     size = *button.exact_size;
   }
-  Response response = ui.allocate_response(size, Sense::click_only(), button.id);
+  Response response = ui.allocate_response(size, Sense::control(), button.id);
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   const Color32 text = resolve_color(button.caption, style.visuals, visuals.fg_stroke.color);
   Stroke stroke{};
   Color32 fill = CLEAR;
   if (button.frame) {
     fill = button.fill.value_or(visuals.weak_bg_fill);
-    stroke = button.stroke.value_or(visuals.bg_stroke);
+    // The focus shows even on a button with a border of its own.
+    stroke = response.shows_focus ? visuals.bg_stroke : button.stroke.value_or(visuals.bg_stroke);
     const Rect frame = expand(response.rect, Margin::same(visuals.expansion));
     ui.painter().rect_filled(frame, visuals.corner_radius, fill);
     ui.painter().rect_stroke(frame, visuals.corner_radius, stroke);
+  } else if (response.shows_focus) {
+    stroke = visuals.bg_stroke;
+    paint_focus_border(ui, response);
   }
   for (PlacedText& piece : galley.pieces) {
     piece.color = text;
@@ -51,6 +55,7 @@ Response add(Ui& ui, const Button& button) {
                                          .enabled = response.enabled,
                                          .hovered = response.hovered,
                                          .pressed = response.pressed_down,
+                                         .focused = response.shows_focus,
                                          .text_color = text,
                                          .font = font,
                                          .frame_stroke = stroke,
@@ -67,7 +72,7 @@ Response add(Ui& ui, const Checkbox& checkbox) {
   const float text_gap = checkbox.text.text.empty() ? 0.0f : spacing.icon_spacing;
   const Vec2 size{spacing.icon_width + text_gap + galley.size.x,
                   std::max({galley.size.y, spacing.interact_size.y, spacing.icon_width})};
-  Response response = ui.allocate_response(size, Sense::click_only(), checkbox.id);
+  Response response = ui.allocate_response(size, Sense::control(), checkbox.id);
   if (response.clicked && checkbox.checked != nullptr) {
     *checkbox.checked = !*checkbox.checked;
     response.changed = true;
@@ -109,6 +114,7 @@ Response add(Ui& ui, const Checkbox& checkbox) {
                      .enabled = response.enabled,
                      .hovered = response.hovered,
                      .pressed = response.pressed_down,
+                     .focused = response.shows_focus,
                      .text_color = text,
                      .font = font,
                      .frame_stroke = visuals.bg_stroke,

@@ -18,12 +18,13 @@ std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader&
   const Vec2 size{ui.available_width(), std::max(galley.size.y + 2.0f * spacing.button_padding.y,
                                                  spacing.interact_size.y)};
   const Rect rect = ui.allocate_space(size);
-  Response response = ui.interact(rect, id, Sense::click_only());
+  Response response = ui.interact(rect, id, Sense::control());
   if (response.clicked) {
     open = !open;
     response.changed = true;
   }
   const WidgetVisuals& visuals = interact_visuals(ui, response, open);
+  paint_focus_border(ui, response);
   // The arrow: pointing right while closed, down while open.
   const Rect icon = Rect::from_min_size({rect.min.x, rect.center().y - spacing.icon_width / 2.0f},
                                         {spacing.icon_width, spacing.icon_width});
@@ -58,6 +59,7 @@ std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader&
                                              .enabled = response.enabled,
                                              .hovered = response.hovered,
                                              .pressed = response.pressed_down,
+                                             .focused = response.shows_focus,
                                              .text_color = text,
                                              .font = font});
   return {response, open};

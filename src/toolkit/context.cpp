@@ -119,12 +119,84 @@ int Context::consume_key(Modifiers modifiers, Key key) {
   };
   const auto removed = std::erase_if(key_presses_, matches);
   if (removed > 0) {
-    // Widgets drawn after this read ImGui's key state: the press must not reach them.
-    ImGuiIO& io = ImGui::GetIO();
-    io.KeysDown[key_index(key)] = false;
-    io.KeysDownDuration[key_index(key)] = -1.0f;
+    hide_key(key);
   }
   return static_cast<int>(removed);
+}
+
+void Context::hide_key(Key key) {
+  // Widgets drawn after this read ImGui's key state: the press must not reach them.
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeysDown[key_index(key)] = false;
+  io.KeysDownDuration[key_index(key)] = -1.0f;
+}
+
+FocusMove Context::take_tab() {
+  FocusMove move = FocusMove::None;
+  const auto is_tab = [&](const KeyPress& press) {
+    if (press.key != Key::Tab || press.modifiers.ctrl || press.modifiers.alt) {
+      return false;
+    }
+    move = press.modifiers.shift ? FocusMove::Previous : FocusMove::Next;
+    return true;
+  };
+  if (std::erase_if(key_presses_, is_tab) > 0) {
+    hide_key(Key::Tab);
+  }
+  return move;
+}
+
+bool Context::take_focus_arrival(WidgetId id) {
+  if (!has_focus(id) || !focus_.arrived) {
+    return false;
+  }
+  focus_.arrived = false;
+  return true;
+}
+
+bool Context::take_focus_into_view(WidgetId id) {
+  if (!has_focus(id) || !focus_.into_view) {
+    return false;
+  }
+  focus_.into_view = false;
+  return true;
+}
+
+void Context::focus_by_pointer(WidgetId id) {
+  if (!primary_pressed_) {
+    return;
+  }
+  focus_.id = id;
+  focus_.shown = false;
+  focus_.pointer_taken = true;
+}
+
+bool Context::take_activation(WidgetId id) {
+  if (!has_focus(id)) {
+    return false;
+  }
+  const auto press = std::ranges::find_if(key_presses_, [](const KeyPress& candidate) {
+    return (candidate.key == Key::Space || candidate.key == Key::Enter) &&
+           !candidate.modifiers.ctrl && !candidate.modifiers.alt;
+  });
+  if (press == key_presses_.end()) {
+    return false;
+  }
+  const Key key = press->key;
+  key_presses_.erase(press);
+  hide_key(key);
+  return true;
+}
+
+bool Context::text_edit_open() const {
+  const ImGuiContext& g = *imgui_;
+  return g.TempInputId != 0 && g.ActiveId == g.TempInputId;
+}
+
+bool Context::end_text_edit() {
+  const bool open = text_edit_open();
+  end_text_edit_ = end_text_edit_ || open;
+  return open;
 }
 
 void Context::claim_primary_press() {
@@ -193,6 +265,8 @@ void Context::begin_frame(RawInput input) {
 
   apply_events();
   ImGui::NewFrame();
+  end_text_edit_ = false;
+  begin_focus_frame(focus_, take_tab(), primary_pressed_);
 }
 
 void Context::apply_events() {
@@ -201,6 +275,17 @@ void Context::apply_events() {
   io.MouseWheelH = 0.0f;
   bool button_changed[3] = {false, false, false};
   bool key_pressed[KEY_COUNT] = {};
+  // After a Tab the frame takes no more presses and no text: they belong to the control the
+  // focus moves to when the frame ends. Text typed after Enter or Escape waits as well: it
+  // follows the end of an edit, which ImGui would see only after the text. And once there is
+  // text, Ctrl or Alt going down waits: ImGui takes no text while they are held, and it knows
+  // one state of them per frame.
+  bool tab_pressed = false;
+  bool edit_key_pressed = false;
+  bool text_typed = false;
+  const auto command_modifiers_change = [&](const Modifiers& modifiers) {
+    return text_typed && (modifiers.ctrl != io.KeyCtrl || modifiers.alt != io.KeyAlt);
+  };
   std::vector<InputEvent> deferred_releases;
   std::size_t index = 0;
   for (; index < input_.events.size(); ++index) {
@@ -212,7 +297,7 @@ void Context::apply_events() {
     } else if (const auto* button = std::get_if<PointerButtonEvent>(&event)) {
       const int slot = button_index(button->button);
       // ImGui 1.86 sees one state per frame: a second change waits for the next frame.
-      if (button_changed[slot]) {
+      if (button_changed[slot] || tab_pressed) {
         break;
       }
       button_changed[slot] = true;
@@ -242,9 +327,21 @@ void Context::apply_events() {
         deferred_releases.push_back(event);
         continue;
       }
+      if (key->pressed && (tab_pressed || command_modifiers_change(key->modifiers))) {
+        break;
+      }
       key_pressed[slot] = key_pressed[slot] || key->pressed;
       apply_key(*key);
+      if (key->pressed) {
+        tab_pressed = key->key == Key::Tab;
+        edit_key_pressed = edit_key_pressed || key->key == Key::Tab || key->key == Key::Enter ||
+                           key->key == Key::Escape;
+      }
     } else if (const auto* text = std::get_if<TextEvent>(&event)) {
+      if (edit_key_pressed) {
+        break;
+      }
+      text_typed = true;
       io.AddInputCharacter(static_cast<unsigned int>(text->character));
     } else if (const auto* modifiers = std::get_if<ModifiersChanged>(&event)) {
       if (!deferred_releases.empty()) {
@@ -252,6 +349,9 @@ void Context::apply_events() {
         // the widgets must see them with it.
         deferred_releases.push_back(event);
         continue;
+      }
+      if (command_modifiers_change(modifiers->modifiers)) {
+        break;
       }
       io.KeyCtrl = modifiers->modifiers.ctrl;
       io.KeyShift = modifiers->modifiers.shift;
@@ -309,6 +409,15 @@ void Context::apply_key(const KeyEvent& event) {
 }
 
 FrameOutput Context::end_frame() {
+  const bool shown_before = focus_.shown;
+  if (end_focus_frame(focus_) || focus_.shown != shown_before) {
+    // The focus shows where it went from the next frame.
+    request_repaint();
+  }
+  std::erase_if(memory_.typed_edits, [](const TypedEdit& edit) { return !edit.drawn; });
+  for (TypedEdit& edit : memory_.typed_edits) {
+    edit.drawn = false;
+  }
   ImGui::Render();
   FrameOutput output;
   output.draw_data = ImGui::GetDrawData();

@@ -6,10 +6,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/monotonic_clock.h"
+#include "toolkit/focus.h"
 #include "toolkit/fonts.h"
 #include "toolkit/frame_record.h"
 #include "toolkit/input.h"
@@ -25,13 +27,24 @@ namespace voran::toolkit {
 
 class FontAtlas;
 
+// The text of a numeric field's edit as it stands, kept by the toolkit rather than in ImGui's one
+// text-edit state, which the next edit to open takes over: whatever ends the edit, the field
+// reads its value from here when it is drawn next (in the same frame at the latest).
+struct TypedEdit {
+  WidgetId field = 0;
+  std::string text{};
+  // The field was drawn in this frame; the edit of a field that was not is dropped.
+  bool drawn = false;
+};
+
 // What the toolkit remembers between frames for the rest of the run (never stored): which
 // collapsible sections are open, which widget is being dragged, the last content sizes of scroll
-// areas.
+// areas, the texts of numeric fields' edits.
 struct Memory {
   std::unordered_map<unsigned, bool> open{};
   unsigned dragging = 0;
   std::unordered_map<unsigned, Vec2> content_sizes{};
+  std::vector<TypedEdit> typed_edits{};
 };
 
 struct KeyPress {
@@ -100,6 +113,34 @@ class Context final : public RepaintRequests {
   // so no widget sees it; returns how many there were.
   int consume_key(Modifiers modifiers, Key key);
 
+  // Keyboard focus (focus.h). Tab and Shift+Tab (without Ctrl or Alt) are taken from the frame's
+  // key presses for it; the focus moves when the frame ends.
+  // Signs the control `id` up for the focus in this frame, in drawing order.
+  void add_focusable(WidgetId id) { focus_.order.push_back(id); }
+  bool has_focus(WidgetId id) const { return id != 0 && focus_.id == id; }
+  // It has the focus, which the keyboard gave: it wears the active look.
+  bool shows_focus(WidgetId id) const { return has_focus(id) && focus_.shown; }
+  // The focused control, or 0.
+  WidgetId focused() const { return focus_.id; }
+  // The keyboard gave `id` the focus: true once, for the control to act on it.
+  bool take_focus_arrival(WidgetId id);
+  // `id` has the focus and is to be brought into view: true once.
+  bool take_focus_into_view(WidgetId id);
+  // This frame's primary press went down on `id`: it takes the focus, without the look.
+  void focus_by_pointer(WidgetId id);
+  // Takes a press of Space or Enter (without Ctrl or Alt) of this frame when `id` has the focus:
+  // the control acts as when clicked. A press a shortcut consumed is not there to take.
+  bool take_activation(WidgetId id);
+  // A Tab in this frame moves the focus when it ends.
+  bool focus_moving() const { return focus_.move != FocusMove::None; }
+
+  // Whether a numeric field's text edit is open.
+  bool text_edit_open() const;
+  // Asks the open text edit to end in this frame as Enter ends it: its field takes the typed
+  // value when it is drawn. Returns whether an edit was open.
+  bool end_text_edit();
+  bool text_edit_end_requested() const { return end_text_edit_; }
+
   void set_cursor(CursorIcon cursor) { cursor_ = cursor; }
   void send_command(WindowCommand command) { commands_.push_back(command); }
   void request_repaint() override;
@@ -123,6 +164,10 @@ class Context final : public RepaintRequests {
  private:
   void apply_events();
   void apply_key(const KeyEvent& event);
+  // Takes the frame's Tab presses out of the key presses.
+  FocusMove take_tab();
+  // Removes the presses of `key` from ImGui's key state.
+  void hide_key(Key key);
   // A button let go where the window could not see it: the press it ends is nobody's click.
   void end_press_elsewhere(PointerButton button);
 
@@ -140,6 +185,8 @@ class Context final : public RepaintRequests {
   // The primary press of an earlier frame was claimed and the button is still down.
   bool primary_claimed_ = false;
   std::vector<KeyPress> key_presses_{};
+  Focus focus_{};
+  bool end_text_edit_ = false;
   CursorIcon cursor_ = CursorIcon::Default;
   std::vector<WindowCommand> commands_{};
   std::optional<platform::Duration> repaint_after_{};

@@ -70,25 +70,46 @@ bool commit_typed_text(const DragValue& drag, std::string_view text) {
   return true;
 }
 
-// The text of the edit that ended in this frame before the field was drawn: another widget took
-// the press (ImGui keeps the edit's text until another text input starts).
-std::optional<std::string_view> edit_ended_elsewhere(ImGuiID field_id) {
-  const ImGuiContext& g = *GImGui;
-  if (g.TempInputId != field_id || g.ActiveId == field_id) {
-    return std::nullopt;
+TypedEdit* typed_edit(Memory& memory, ImGuiID field_id) {
+  const auto found = std::ranges::find(memory.typed_edits, field_id, &TypedEdit::field);
+  return found == memory.typed_edits.end() ? nullptr : &*found;
+}
+
+// The text of the open edit as it stands after this frame's typing.
+void keep_typed_text(Memory& memory, ImGuiID field_id, std::string_view text) {
+  TypedEdit* edit = typed_edit(memory, field_id);
+  if (edit == nullptr) {
+    edit = &memory.typed_edits.emplace_back(TypedEdit{.field = field_id});
   }
-  const ImGuiInputTextState& state = g.InputTextState;
-  if (state.ID != field_id || !state.TextAIsValid) {
-    return std::nullopt;
+  edit->text.assign(text);
+  edit->drawn = true;
+}
+
+// The one way an edit ends, whatever ended it since the field was last drawn or in this frame
+// (Enter, a click elsewhere, another field opening its edit, Tab, a shortcut): its text becomes
+// the value. Escape is no exception to the path: ImGui puts the text the edit started with
+// back, so the value stays. True when the value changed.
+bool finish_ended_edit(Memory& memory, const DragValue& drag, ImGuiID field_id) {
+  TypedEdit* edit = typed_edit(memory, field_id);
+  if (edit == nullptr) {
+    return false;
   }
-  return std::string_view{state.TextA.Data, static_cast<std::size_t>(state.CurLenA)};
+  if (ImGui::TempInputIsActive(field_id)) {
+    edit->drawn = true;
+    return false;
+  }
+  const bool changed = commit_typed_text(drag, edit->text);
+  std::erase_if(memory.typed_edits,
+                [&](const TypedEdit& ended) { return ended.field == field_id; });
+  return changed;
 }
 
 }  // namespace
 
 // ImGui's drag behaviour, and its text input for typing, whose text the field reads itself when
-// the edit ends (Enter, or a click elsewhere), never at each keystroke: retyping "16" must not
-// pass through 1. The frame and the text take the style's widget states.
+// the edit ends, never at each keystroke: retyping "16" must not pass through 1. The keyboard
+// focus opens the text input when it comes to the field (or with Space or Enter), and Tab ends
+// it. The frame and the text take the style's widget states.
 Response add(Ui& ui, const DragValue& drag) {
   platform::check(drag.value != nullptr && drag.min <= drag.max, "a drag field needs a range");
   const Style& style = ui.style();
@@ -104,10 +125,16 @@ Response add(Ui& ui, const DragValue& drag) {
 
   ImGuiContext& g = *GImGui;
   ImGuiWindow* window = ui.window();
+  Context& context = ui.ctx();
+  Memory& memory = context.memory();
   const ImGuiID field_id = ImHashStr("##value", 0, id);
+  if (enabled) {
+    take_focus(ui, field_id, rect);
+  }
   Response probe{.enabled = enabled, .interactive = enabled};
   probe.pressed_down = g.ActiveId == field_id;
   probe.hovered = g.HoveredIdPreviousFrame == field_id;
+  probe.shows_focus = context.shows_focus(field_id);
   const WidgetVisuals& before = interact_visuals(ui, probe);
 
   ImGui::PushFont(ui.ctx().font(font));
@@ -125,23 +152,35 @@ Response add(Ui& ui, const DragValue& drag) {
   const ImRect frame_bb{{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
   // Our id does not come from ImGui's GetID, which is what keeps an active item alive.
   ImGui::KeepAliveID(field_id);
-  bool changed = false;
+  // An edit that ended before the field was drawn: another widget or field took the press.
+  bool changed = finish_ended_edit(memory, drag, field_id);
   bool hovered = false;
   if (ImGui::ItemAdd(frame_bb, field_id, &frame_bb)) {
-    if (const std::optional<std::string_view> typed = edit_ended_elsewhere(field_id)) {
-      changed = commit_typed_text(drag, *typed);
-    }
     hovered = ImGui::ItemHoverable(frame_bb, field_id);
     bool typing = ImGui::TempInputIsActive(field_id);
     if (!typing && enabled) {
       const bool clicked = hovered && g.IO.MouseClicked[0];
       const bool double_clicked = hovered && g.IO.MouseClickedCount[0] == 2;
+      const bool arrived = context.take_focus_arrival(field_id);
+      const bool activated = !arrived && context.take_activation(field_id);
+      const bool by_keyboard = arrived || activated;
+      if (activated) {
+        // The Space that opened the edit is no part of the number.
+        g.IO.InputQueueCharacters.resize(0);
+      }
       if (clicked || double_clicked) {
+        context.focus_by_pointer(field_id);
+      }
+      if (clicked || double_clicked || by_keyboard) {
         ImGui::SetActiveID(field_id, window);
         ImGui::SetFocusID(field_id, window);
         ImGui::FocusWindow(window);
         g.ActiveIdUsingNavDirMask = (1 << ImGuiDir_Left) | (1 << ImGuiDir_Right);
-        typing = (clicked && g.IO.KeyCtrl) || double_clicked;
+        typing = (clicked && g.IO.KeyCtrl) || double_clicked || by_keyboard;
+      }
+      if (by_keyboard) {
+        // What makes ImGui's text input take the edit without a click, its text all selected.
+        g.LastItemData.StatusFlags |= ImGuiItemStatusFlags_FocusedByTabbing;
       }
     }
     if (typing) {
@@ -153,9 +192,11 @@ Response add(Ui& ui, const DragValue& drag) {
       ImGuiInputTextFlags flags = ImGuiInputTextFlags_AutoSelectAll;
       flags |= ImGuiInputTextFlags_NoMarkEdited;
       ImGui::TempInputText(frame_bb, field_id, "##value", text, TYPED_TEXT_CAPACITY, flags);
-      if (g.ActiveId != field_id) {
-        changed = commit_typed_text(drag, text) || changed;
+      // Tab, and a shortcut that acts on the settings, end the edit as Enter does.
+      if (g.ActiveId == field_id && (context.focus_moving() || context.text_edit_end_requested())) {
+        ImGui::ClearActiveID();
       }
+      keep_typed_text(memory, field_id, text);
     } else {
       ImGui::RenderFrame(frame_bb.Min, frame_bb.Max,
                          ImGui::GetColorU32(g.ActiveId == field_id ? ImGuiCol_FrameBgActive
@@ -174,6 +215,8 @@ Response add(Ui& ui, const DragValue& drag) {
                                value_text.data() + value_text.size(), nullptr, {0.5f, 0.5f});
     }
   }
+  // An edit that ended in this frame.
+  changed = finish_ended_edit(memory, drag, field_id) || changed;
   const bool active = g.ActiveId == field_id;
   ImGui::PopID();
   ImGui::EndDisabled();
@@ -188,7 +231,8 @@ Response add(Ui& ui, const DragValue& drag) {
                     .interactive = enabled,
                     .hovered = hovered,
                     .pressed_down = active,
-                    .changed = changed};
+                    .changed = changed,
+                    .shows_focus = context.shows_focus(field_id)};
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   ui.painter().rect_stroke(rect, visuals.corner_radius, visuals.bg_stroke);
   if (!ui.ctx().recording()) {
@@ -204,6 +248,7 @@ Response add(Ui& ui, const DragValue& drag) {
                                          .enabled = response.enabled,
                                          .hovered = hovered,
                                          .pressed = active,
+                                         .focused = response.shows_focus,
                                          .text_color = visuals.fg_stroke.color,
                                          .font = font,
                                          .frame_stroke = visuals.bg_stroke,

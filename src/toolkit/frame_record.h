@@ -44,6 +44,8 @@ struct WidgetRecord {
   bool enabled = true;
   bool hovered = false;
   bool pressed = false;
+  // It shows the keyboard focus.
+  bool focused = false;
   Color32 text_color{};
   FontId font{};
   // A framed widget's border and fill as drawn (transparent when frameless).

@@ -14,10 +14,13 @@ class Ui;
 struct Sense {
   bool click = false;
   bool drag = false;
+  // A control the keyboard focus reaches (focus.h): Space or Enter on it is its click.
+  bool focusable = false;
 
   static Sense hover() { return {}; }
-  static Sense click_only() { return {true, false}; }
-  static Sense click_and_drag() { return {true, true}; }
+  static Sense click_only() { return {.click = true}; }
+  static Sense click_and_drag() { return {.click = true, .drag = true}; }
+  static Sense control() { return {.click = true, .focusable = true}; }
 };
 
 struct Response {
@@ -30,11 +33,14 @@ struct Response {
   bool hovered = false;
   // The primary button went down on it and is still held.
   bool pressed_down = false;
+  // Clicked with the primary button, or activated from the keyboard while it had the focus.
   bool clicked = false;
   bool double_clicked = false;
   bool drag_started = false;
   // A value it edits changed in this frame.
   bool changed = false;
+  // It has the keyboard focus, which the keyboard gave: it wears the active look.
+  bool shows_focus = false;
   // Its entry in the frame record, when the context records.
   int record_index = -1;
 

@@ -211,6 +211,13 @@ Response Ui::interact(Rect rect, WidgetId id, Sense sense) {
   const bool visible = ImGui::ItemAdd(bb, id);
   const bool interactive = enabled_ && (sense.click || sense.drag);
   response.interactive = interactive;
+  const bool focusable = interactive && sense.focusable;
+  if (focusable) {
+    // Also while scrolled out of view: the focus reaches it and brings it in.
+    take_focus(*this, id, rect);
+    response.shows_focus = context_->shows_focus(id);
+    response.clicked = context_->take_activation(id);
+  }
   if (!visible) {
     return response;
   }
@@ -223,9 +230,13 @@ Response Ui::interact(Rect rect, WidgetId id, Sense sense) {
   bool hovered = false;
   bool held = false;
   response.clicked =
-      ImGui::ButtonBehavior(bb, id, &hovered, &held, ImGuiButtonFlags_MouseButtonLeft);
+      ImGui::ButtonBehavior(bb, id, &hovered, &held, ImGuiButtonFlags_MouseButtonLeft) ||
+      response.clicked;
   response.hovered = hovered;
   response.pressed_down = held;
+  if (focusable && held && GImGui->ActiveId == id && GImGui->ActiveIdIsJustActivated) {
+    context_->focus_by_pointer(id);
+  }
   response.double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
   Memory& memory = context_->memory();
   if (sense.drag && held && ImGui::IsMouseDragging(ImGuiMouseButton_Left)) {
@@ -309,12 +320,27 @@ IdScope::~IdScope() {
   ui_.path_.resize(saved_path_length_);
 }
 
+void take_focus(Ui& ui, WidgetId id, Rect rect) {
+  Context& context = ui.ctx();
+  context.add_focusable(id);
+  if (context.take_focus_into_view(id)) {
+    ImGui::ScrollToRect(ui.window(), im_rect(rect));
+  }
+}
+
+void paint_focus_border(const Ui& ui, const Response& response) {
+  if (response.shows_focus) {
+    const WidgetVisuals& active = ui.visuals().widgets.active;
+    ui.painter().rect_stroke(response.rect, active.corner_radius, active.bg_stroke);
+  }
+}
+
 const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open) {
   const Widgets& widgets = ui.visuals().widgets;
   if (!response.interactive) {
     return widgets.noninteractive;
   }
-  if (response.pressed_down) {
+  if (response.pressed_down || response.shows_focus) {
     return widgets.active;
   }
   if (response.hovered) {

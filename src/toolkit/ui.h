@@ -213,7 +213,16 @@ inline void restore_ui_enabled_state(Ui& ui, const UiEnabledState& state) {
 }
 
 // The style state of one widget given its response: disabled and non-interactive widgets look
-// non-interactive, then active, hovered or inactive.
+// non-interactive, then active (pressed, or showing the keyboard focus), hovered or inactive.
 const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open = false);
+
+// Signs a control up for the keyboard focus in this frame (in drawing order) and scrolls it into
+// view when the focus has just come to it. Ui::interact does this for controls it senses
+// (Sense::control); a control that senses the pointer itself calls it.
+void take_focus(Ui& ui, WidgetId id, Rect rect);
+
+// A control without a border of its own (a frameless button, a section header) shows the
+// keyboard focus with the active state's border around it.
+void paint_focus_border(const Ui& ui, const Response& response);
 
 }  // namespace voran::toolkit

@@ -202,6 +202,108 @@ TEST_F(SettingsTest, ALengthTypedDigitByDigitTakesEffectOnlyOnEnter) {
   EXPECT_TRUE(app().params_changed);
 }
 
+enum class ShortcutTiming : std::uint8_t {
+  // The digits in one frame, Ctrl+Enter in a later one.
+  AfterTheDigits,
+  // The digits and Ctrl+Enter delivered together, in one frame.
+  WithTheDigits,
+};
+
+struct ShortcutCase {
+  std::string name;
+  std::u32string typed;
+  ShortcutTiming timing;
+  std::size_t length;
+  std::uint64_t min_digits;
+
+  friend void PrintTo(const ShortcutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CreateWhileTypingTest : public SettingsTest,
+                              public ::testing::WithParamInterface<ShortcutCase> {};
+
+// Ctrl+Enter ends the edit as Enter would, then creates with the typed length: the result is
+// not one of previous settings, and it can be copied.
+TEST_P(CreateWhileTypingTest, CtrlEnterCreatesWithTheTypedNumber) {
+  const ShortcutCase& param = GetParam();
+  open_text_input("length");
+  runner.type_text(param.typed);
+  if (param.timing == ShortcutTiming::AfterTheDigits) {
+    frame();
+  }
+  ctrl_enter();
+  frame();
+  EXPECT_EQ(app().password_options.length, param.length);
+  EXPECT_EQ(app().password_options.min_digits, param.min_digits);
+  ASSERT_TRUE(app().current_result);
+  EXPECT_EQ(app().current_result->visible_length, param.length);
+  EXPECT_FALSE(app().params_changed);
+  EXPECT_EQ(app().status, CREATED_EN);
+  EXPECT_FALSE(runner.context().text_edit_open());
+  EXPECT_EQ(by_id("length").shown_text, std::to_string(param.length));
+  EXPECT_TRUE(drawn("› result"));
+  EXPECT_TRUE(by_id("copy").enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, CreateWhileTypingTest,
+    ::testing::Values(ShortcutCase{.name = "Hundred",
+                                   .typed = U"100",
+                                   .timing = ShortcutTiming::AfterTheDigits,
+                                   .length = 100,
+                                   .min_digits = 5},
+                      ShortcutCase{.name = "HundredInTheSameFrame",
+                                   .typed = U"100",
+                                   .timing = ShortcutTiming::WithTheDigits,
+                                   .length = 100,
+                                   .min_digits = 5},
+                      // The page lowers the minimum digits before the Create runs.
+                      ShortcutCase{.name = "ShorterThanTheMinimumDigits",
+                                   .typed = U"3",
+                                   .timing = ShortcutTiming::AfterTheDigits,
+                                   .length = 3,
+                                   .min_digits = 3}),
+    voran::testing::CaseName{});
+
+TEST_F(SettingsTest, ACopyInTheSameFrameCopiesTheResultOfTheTypedNumber) {
+  open_text_input("length");
+  runner.type_text(U"100");
+  frame();
+  runner.key(toolkit::Key::Enter, {.ctrl = true});
+  runner.key(toolkit::Key::C, {.ctrl = true, .shift = true});
+  frame();
+  frame();
+  EXPECT_EQ(app().current_result->visible_length, 100u);
+  // 100 characters and the terminator, none of them hidden.
+  EXPECT_EQ(clipboard.unicode_text().size(), 101u);
+}
+
+// Min digits is drawn after Length: a Ctrl+click on Length opens its edit before Min digits is
+// drawn, and Min digits still takes what was typed into it.
+TEST_F(SettingsTest, ACtrlClickOnAFieldDrawnEarlierEndsTheEditWithItsValue) {
+  open_text_input("min_digits");
+  runner.type_text(U"7");
+  frame();
+  runner.move_pointer(by_id("length").rect.center());
+  frame();
+  runner.set_modifiers({.ctrl = true});
+  runner.press();
+  frame();
+  runner.release();
+  runner.set_modifiers({});
+  frame();
+  EXPECT_EQ(app().password_options.min_digits, 7u);
+  EXPECT_EQ(by_id("min_digits").shown_text, "7");
+  EXPECT_TRUE(runner.context().text_edit_open());
+  // The new edit is Length's own.
+  runner.type_text(U"40");
+  frame();
+  runner.key(toolkit::Key::Enter);
+  frame();
+  EXPECT_EQ(app().password_options.length, 40u);
+  EXPECT_EQ(app().password_options.min_digits, 7u);
+}
+
 TEST_F(SettingsTest, DraggingMovesTheLengthFourTimesAsFarAsTheOtherFields) {
   drag("length", 12.0f);
   EXPECT_EQ(app().password_options.length, 44u);

@@ -17,14 +17,35 @@ constexpr toolkit::Margin FOOTER_MARGIN{.left = 22.0f, .right = 22.0f, .top = 8.
 constexpr toolkit::Margin PAGE_MARGIN{.left = 22.0f, .right = 22.0f, .top = 12.0f, .bottom = 12.0f};
 constexpr float FOOTER_MIN_HEIGHT = 20.0f;
 
-// Every press of the shortcut in this frame counts as one.
-void shortcuts(App& app, toolkit::Context& context) {
+// What the shortcuts leave for after the page.
+struct AfterPage {
+  bool create = false;
+  bool copy = false;
+};
+
+// Every press of a shortcut in this frame counts as one. A Create while a number is being typed
+// must use it, as the Create button does (its press ends the edit first): the shortcut ends the
+// edit here, but the field takes the typed value only when the page draws it, and the page then
+// keeps the settings consistent (the minimum digits follow a shorter length). So that Create,
+// and a Copy of the same frame behind it, wait until the page has been drawn; the new result
+// shows from the next frame, which the status line's change brings at once.
+AfterPage shortcuts(App& app, toolkit::Context& context) {
+  AfterPage after;
   if (context.consume_key({.ctrl = true}, toolkit::Key::Enter) > 0) {
-    create_secret(app);
+    if (context.end_text_edit()) {
+      after.create = true;
+    } else {
+      create_secret(app);
+    }
   }
   if (context.consume_key({.ctrl = true, .shift = true}, toolkit::Key::C) > 0) {
-    copy_current(app, context);
+    if (after.create) {
+      after.copy = true;
+    } else {
+      copy_current(app, context);
+    }
   }
+  return after;
 }
 
 // The band's zone under the pointer; none while the window reports that it is maximised.
@@ -52,7 +73,7 @@ void resize_band(toolkit::Context& context, const std::optional<ResizeZone>& zon
 }  // namespace
 
 void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
-  shortcuts(app, context);
+  const AfterPage after = shortcuts(app, context);
   // The title-bar buttons reach into the top band: a press that starts a resize is taken from
   // the widgets before any is drawn, so none of them sees it go down or, once the system's
   // resize ends, come up.
@@ -78,6 +99,12 @@ void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
   toolkit::central_panel(root,
                          {.inner_margin = PAGE_MARGIN, .fill = context.style()->visuals.panel_fill},
                          [&](toolkit::Ui& ui) { central_column_ui(app, ui); });
+  if (after.create) {
+    create_secret(app);
+  }
+  if (after.copy) {
+    copy_current(app, context);
+  }
   if (app.status != status_before) {
     // Set after the footer was drawn: it shows from the next frame.
     context.request_repaint();

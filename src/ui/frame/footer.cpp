@@ -46,6 +46,7 @@ void channel_link_ui(const bool& dark_theme, std::string& status, bool& status_i
                                                       .with_size(LINK_TEXT_SIZE)
                                                       .with_family(family(FAMILY_BUTTON))
                                                       .with_color(accent(dark_theme)),
+                                       .id = "channel",
                                        .frame = false});
   link.on_hover_text(localized(texts::CHANNEL_TOOLTIP));
   if (link.hovered) {

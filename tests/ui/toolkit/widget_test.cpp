@@ -460,6 +460,119 @@ TEST_F(TypedCommitTest, EscapeDropsTheTypedText) {
   EXPECT_EQ(value, 40u);
 }
 
+enum class EditEnd : std::uint8_t {
+  Enter,
+  CtrlClickOnAFieldDrawnBefore,
+  CtrlClickOnAFieldDrawnAfter,
+  Tab,
+  ShiftTab,
+  // A shortcut asks the toolkit to end it before anything is drawn.
+  Shortcut,
+  Escape,
+};
+
+struct EditEndCase {
+  std::string name;
+  EditEnd end;
+  std::uint64_t expected;
+
+  friend void PrintTo(const EditEndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class EditEndTest : public DragValueTest, public ::testing::WithParamInterface<EditEndCase> {
+ protected:
+  std::uint64_t before_value = 5;
+  std::uint64_t after_value = 6;
+  bool end_now = false;
+
+  // Fields above and below the one typed into.
+  auto interface() {
+    return [this](Ui& ui) {
+      if (end_now) {
+        ui.ctx().end_text_edit();
+      }
+      add(ui, DragValue{.value = &before_value, .min = 1, .max = 256, .id = "before"});
+      rect = add(ui, field).rect;
+      add(ui, DragValue{.value = &after_value, .min = 1, .max = 256, .id = "after"});
+    };
+  }
+
+  void ctrl_click(Vec2 point) {
+    runner.move_pointer(point);
+    frame(interface());
+    runner.set_modifiers({.ctrl = true});
+    runner.press();
+    frame(interface());
+    runner.release();
+    runner.set_modifiers({});
+    frame(interface());
+  }
+};
+
+// Whatever ends the edit, the typed text becomes the value; only Escape drops it.
+TEST_P(EditEndTest, TheTypedValueTakesEffectHoweverTheEditEnds) {
+  value = 32;
+  frame(interface());
+  runner.move_pointer(rect.center());
+  frame(interface());
+  for (int click = 0; click < 2; ++click) {
+    runner.press();
+    frame(interface());
+    runner.release();
+    frame(interface());
+  }
+  runner.type_text(U"48");
+  frame(interface());
+  ASSERT_EQ(value, 32u);
+  const Rect typed_into = rect;
+  switch (GetParam().end) {
+    case EditEnd::Enter:
+      runner.key(Key::Enter);
+      break;
+    case EditEnd::CtrlClickOnAFieldDrawnBefore:
+      ctrl_click(typed_into.center() - Vec2{0.0f, typed_into.height() + 4.0f});
+      break;
+    case EditEnd::CtrlClickOnAFieldDrawnAfter:
+      ctrl_click(typed_into.center() + Vec2{0.0f, typed_into.height() + 4.0f});
+      break;
+    case EditEnd::Tab:
+      runner.key(Key::Tab);
+      break;
+    case EditEnd::ShiftTab:
+      runner.key(Key::Tab, {.shift = true});
+      break;
+    case EditEnd::Shortcut:
+      end_now = true;
+      break;
+    case EditEnd::Escape:
+      runner.key(Key::Escape);
+      break;
+  }
+  frame(interface());
+  EXPECT_EQ(value, GetParam().expected) << "in the frame the edit ended";
+  end_now = false;
+  frame(interface());
+  EXPECT_EQ(value, GetParam().expected);
+  EXPECT_FALSE(find("48", WidgetType::DragValue).value_or(WidgetRecord{}).pressed);
+  EXPECT_EQ(before_value, 5u);
+  EXPECT_EQ(after_value, 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, EditEndTest,
+    ::testing::Values(EditEndCase{.name = "Enter", .end = EditEnd::Enter, .expected = 48},
+                      EditEndCase{.name = "CtrlClickOnAFieldDrawnBefore",
+                                  .end = EditEnd::CtrlClickOnAFieldDrawnBefore,
+                                  .expected = 48},
+                      EditEndCase{.name = "CtrlClickOnAFieldDrawnAfter",
+                                  .end = EditEnd::CtrlClickOnAFieldDrawnAfter,
+                                  .expected = 48},
+                      EditEndCase{.name = "Tab", .end = EditEnd::Tab, .expected = 48},
+                      EditEndCase{.name = "ShiftTab", .end = EditEnd::ShiftTab, .expected = 48},
+                      EditEndCase{.name = "Shortcut", .end = EditEnd::Shortcut, .expected = 48},
+                      EditEndCase{.name = "Escape", .end = EditEnd::Escape, .expected = 32}),
+    voran::testing::CaseName{});
+
 TEST_F(DragValueTest, DraggingAtOneMovesFourTimesAsFarAsAtAQuarter) {
   const auto moved = [&](double speed) {
     value = 100;

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Typed numbers and the keyboard in VORAN.exe, driven from X with xdotool at the places the
+# layout probe gives and the copies read back with xclip: a length typed without Enter is used
+# by Ctrl+Enter, and Tab ends the typing, so what is typed after it goes elsewhere.
+#   keyboard_test.sh SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR PROBE_EXE
+source "$(dirname "$0")/e2e_lib.sh"
+
+export LC_ALL=C.UTF-8
+title_pattern='tamsik prod'
+
+[[ -n $probe_exe ]] || fatal "no layout probe given"
+
+# In one xdotool call: separate calls can take longer than the toolkit's double-click time.
+double_click() {
+  pointer_to "$1" "$2"
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.25
+}
+# Keys go to the focused window, which a click into VORAN made its own.
+keys() {
+  xdotool key "$@"
+  sleep 0.2
+}
+typed() {
+  xdotool type --delay 80 "$1"
+  sleep 0.2
+}
+
+# The probe's places for each state a --print NAME names, kept as NAME.
+layouts() {
+  probe "$@" >"$work/layouts" || fatal "the probe failed for: $*"
+  awk -v dir="$work" '$1 == "state" { file = dir "/layout." $2; next } file { print > file }' \
+    "$work/layouts"
+}
+# at NAME ID: "X Y" on the screen of the widget named ID in the state NAME.
+at() {
+  local cx cy
+  read -r cx cy < <(awk -v id="$2" '$1 == id { print $2, $3 }' "$work/layout.$1")
+  [[ -n $cx ]] || fatal "no $2 in the state $1"
+  echo $((x + cx)) $((y + cy))
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+# copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (empty when it
+# does not within 5 seconds).
+copied() {
+  local previous=$1 text i
+  keys ctrl+shift+c
+  for i in $(seq 50); do
+    text=$(clipboard)
+    if [[ -n $text && $text != "$previous" ]]; then
+      printf '%s' "$text"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+clean_store
+set_language en
+# At start, and with a result of 100 characters (three lines), made as the steps below make it.
+layouts --print first --type length=100 --click create --print long
+
+start_voran
+window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
+read -r width height x y < <(x_geometry "$window_id")
+[[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
+sleep 1
+# The banner: the keyboard comes to VORAN, and nothing there takes the focus.
+banner="$((x + 240)) $((y + 80))"
+click $banner
+
+# --- 100 typed into Length, no Enter: Ctrl+Enter creates with it, and the result can be copied.
+double_click $(at first length)
+typed 100
+keys ctrl+Return
+password=$(copied "") || fatal "nothing was copied after 100 and Ctrl+Enter"
+expect "characters copied after typing 100 and Ctrl+Enter" 100 "${#password}"
+
+# --- 20, Tab, 3: Tab ends the typing with 20, and the 3 goes to the next control, a button.
+double_click $(at long length)
+typed 20
+keys Tab
+typed 3
+click $banner
+click $(at long create)
+previous=$password
+password=$(copied "$previous") || fatal "nothing was copied after 20, Tab, 3 and Create"
+expect "characters copied after typing 20, Tab, 3 and Create" 20 "${#password}"
+
+stop_voran
+finish
