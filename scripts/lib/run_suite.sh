@@ -28,15 +28,17 @@ run_suite() {
   fi
   local log="$dir/ctest.log"
   local ctest_args=(--output-on-failure -j "$jobs" --timeout 600)
+  # Chosen before the pipeline below: its parts run in subshells, which keep what they set.
+  local retry=${RETRY_START_DEATHS:-false}
   local summary_pattern='^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+'
-  if [[ ${RETRY_START_DEATHS:-false} == true ]]; then
+  [[ $retry == true ]] && summary_pattern='^ctest_retry: [0-9]+ passed, [0-9]+ failed out of [0-9]+$'
+  if [[ $retry == true ]]; then
     # A death test's parent that GoogleTest stopped leaves its report in Wine's temporary folder.
     # The folder belongs to the prefix: two runs on one prefix at once would mix their reports.
     local capture_dir
     capture_dir=$wineprefix/drive_c/users/$(id -un)/Temp
     rm -f "$capture_dir"/gte*.tmp
     CTEST_RETRY_CAPTURE_DIR=$capture_dir bash "$run_suite_retry" "$dir" "${ctest_args[@]}" 2>&1
-    summary_pattern='^ctest_retry: [0-9]+ passed, [0-9]+ failed out of [0-9]+$'
   else
     ctest --test-dir "$dir" "${ctest_args[@]}" 2>&1
   fi | tee "$log" | grep -v -E '^ *(Start +[0-9]+:|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)' || true
