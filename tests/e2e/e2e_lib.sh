@@ -65,7 +65,8 @@ helper() { run "$helper_exe" "$@"; }
 # The server first, so that VORAN's stderr file holds only what VORAN writes.
 run "$helper_exe" appdata >/dev/null || fatal "Wine does not start the helper (see below)$(cat "$log")"
 
-# probe [OPTIONS...]: the probe's lines ("ID CX CY W H", then "page H") for that state.
+# probe [OPTIONS...]: the probe's lines ("ID CX CY W H", "result_box CX CY W H", then "page H")
+# for that state.
 probe() { run "$probe_exe" "$@"; }
 
 # probe_centre ID [OPTIONS...]: "CX CY" of the widget named ID in that state, in window pixels.
@@ -125,6 +126,18 @@ wait_exit() {
   return 124
 }
 
+# poll SECONDS COMMAND [ARGS...]: runs COMMAND, and again every tenth of a second until it
+# succeeds; false when it has not within SECONDS. A wait for a state, not for a span: a busy
+# machine only makes it longer. COMMAND runs in this shell, so what it sets stays set.
+poll() {
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+  shift
+  until "$@"; do
+    ((${EPOCHREALTIME//[!0-9]/} < end)) || return 1
+    sleep 0.1
+  done
+}
+
 # wait_for_x_window NAME_REGEX SECONDS: the id of the first visible X window whose name matches.
 wait_for_x_window() {
   local pattern=$1 tenths=$(($2 * 10)) i id
@@ -148,6 +161,64 @@ x_geometry() {
     /^ *Width:/ { w = $NF }
     /^ *Height:/ { h = $NF }
     END { print w, h, x, y }'
+}
+
+# wait_x_geometry WINDOW PATTERN SECONDS: polls until the window's "W H X Y" matches the glob
+# PATTERN; prints the last one read, and is false when it never matched.
+wait_x_geometry() {
+  local id=$1 pattern=$2 got
+  geometry_matches() {
+    got=$(x_geometry "$id")
+    [[ $got == $pattern ]]
+  }
+  poll "$3" geometry_matches
+  local found=$?
+  echo "$got"
+  return $found
+}
+
+# wait_x_geometry_moved WINDOW OLD SECONDS: polls until the window's "W H X Y" differs from OLD
+# and stays the same over two reads; prints the last one read.
+wait_x_geometry_moved() {
+  local id=$1 old=$2 got previous=
+  geometry_settled() {
+    got=$(x_geometry "$id")
+    [[ $got != "$old" && $got == "$previous" ]] && return 0
+    previous=$got
+    return 1
+  }
+  poll "$3" geometry_settled
+  local found=$?
+  echo "$got"
+  return $found
+}
+
+# window_drawn WINDOW: true once the window shows a frame: before its first one it is one colour.
+window_drawn() {
+  local colours
+  colours=$(import -window "$1" -format '%k' info: 2>/dev/null)
+  [[ $colours =~ ^[0-9]+$ ]] && ((colours > 4))
+}
+# wait_drawn WINDOW [SECONDS]: polls until the window has drawn a frame (10 s at most).
+wait_drawn() { poll "${2:-10}" window_drawn "$1"; }
+
+# area_sum X Y W H: a checksum of that rectangle of the screen, to tell when it changes.
+area_sum() {
+  import -window root -crop "${3}x${4}+${1}+${2}" +repage rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+# area_differs X Y W H SUM: true when that rectangle of the screen no longer has the checksum SUM.
+area_differs() { [[ $(area_sum "$1" "$2" "$3" "$4") != "$5" ]]; }
+# wait_area_change X Y W H SUM SECONDS: polls until that rectangle differs from SUM.
+wait_area_change() { poll "$6" area_differs "$1" "$2" "$3" "$4" "$5"; }
+# await_change "X Y W H" COMMAND [ARGS...]: runs COMMAND, then polls until that rectangle of the
+# screen shows its effect (5 s at most); false when it never changed.
+await_change() {
+  local area sum
+  read -r -a area <<<"$1"
+  shift
+  sum=$(area_sum "${area[@]}")
+  "$@"
+  wait_area_change "${area[@]}" "$sum" 5
 }
 
 screen_size() { xdpyinfo | awk '/dimensions:/ { split($2, size, "x"); print size[1], size[2] }'; }
@@ -181,6 +252,19 @@ drag() {
   xdotool mouseup 1
   sleep 0.3
 }
+# clipboard_text: the X clipboard's text, read with xclip; false when it holds none. Its owner
+# (Wine) may leave a read unanswered under load: such a read is made again, 20 s at most.
+clipboard_text() {
+  local attempt text status
+  for attempt in 1 2 3 4; do
+    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null)
+    status=$?
+    ((status == 124)) || break
+  done
+  printf '%s' "$text"
+  return $status
+}
+
 # pixel X Y: the colour at that point of the screen, as #RRGGBB.
 pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |

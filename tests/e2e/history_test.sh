@@ -9,7 +9,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 title_pattern='tamsik prod'
 [[ -n $probe_exe ]] || fatal "no layout probe given"
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard() { clipboard_text; }
 # key KEYS: to VORAN's window (xdotool's complaint about Xvfb's focus is noise here).
 key() { xdotool key "$1" 2>/dev/null; }
 
@@ -33,6 +33,12 @@ wait_clipboard_not() {
 at() {
   awk -v id="$1" -v x="$x" -v y="$y" '$1 == id { print x + $2, y + $3; found = 1 } END { exit !found }' <<<"$2"
 }
+# area NAME LINES: "X Y W H" on the screen of the rectangle of NAME in the probe's LINES.
+area() {
+  awk -v id="$1" -v x="$x" -v y="$y" '
+    $1 == id { print x + $2 - int($4 / 2), y + $3 - int($5 / 2), $4, $5; found = 1 }
+    END { exit !found }' <<<"$2"
+}
 
 # The window is made taller than at start, so the open list lies on the first screenful under
 # the settings.
@@ -51,17 +57,17 @@ window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$
 xdotool windowsize --sync "$window_id" "${SIZE%x*}" "${SIZE#*x}"
 read -r width height x y < <(x_geometry "$window_id")
 expect "the window's size for the history" "${SIZE%x*} ${SIZE#*x}" "$width $height"
-sleep 1
+wait_drawn "$window_id" || fatal "the window drew nothing"
+result_box=$(area result_box "$closed") || fatal "no result box in the probe"
 pointer_to $((x + 240)) $((y + 60))
 
 # --- The first password, then two more: the history holds three.
 key ctrl+shift+c
 first=$(wait_clipboard_not "")
 ((${#first} == 32)) || fail "the first password: ${#first} characters on the clipboard"
-key ctrl+Return
-sleep 0.3
-key ctrl+Return
-sleep 0.3
+# Each new password shows in the result box before the next key.
+await_change "$result_box" key ctrl+Return || fail "the second password did not show"
+await_change "$result_box" key ctrl+Return || fail "the third password did not show"
 key ctrl+shift+c
 third=$(wait_clipboard_not "$first")
 if [[ ${#third} == 32 && $third != "$first" ]]; then
@@ -72,16 +78,15 @@ fi
 
 # --- Open "Session / 3"; the oldest row's Copy puts the first password back.
 read -r sx sy < <(at section/activity "$closed") || fatal "no section in the probe"
-click "$sx" "$sy"
-sleep 0.3
-read -r cx cy < <(at history/copy/2 "$opened") || fatal "no third row in the probe"
+oldest_row=$(area history/copy/2 "$opened") || fatal "no third row in the probe"
+await_change "$oldest_row" click "$sx" "$sy" || fail "the section did not open where the probe says"
+read -r cx cy < <(at history/copy/2 "$opened")
 click "$cx" "$cy"
 same "the oldest row's Copy gives the first password" "$first" "$(wait_clipboard_not "$third")"
 
 # --- Masked, a row's Copy still copies the real text.
 read -r hx hy < <(at show_hide "$opened") || fatal "no show/hide toggle in the probe"
-click "$hx" "$hy"
-sleep 0.3
+await_change "$result_box" click "$hx" "$hy" || fail "the result box was not masked"
 read -r cx cy < <(at history/copy/0 "$masked") || fatal "no first row in the probe"
 click "$cx" "$cy"
 copied_at=$EPOCHSECONDS
@@ -92,7 +97,13 @@ pointer_to $((x + 240)) $((y + 60))
 while ((EPOCHSECONDS < copied_at + 31)); do
   sleep 1
 done
-same "the clipboard is empty 31 s after the history copy" "" "$(clipboard)"
+text=$(clipboard)
+if (($? == 124)); then
+  fail "the clipboard's owner did not answer 31 s after the history copy"
+else
+  same "the clipboard is empty 31 s after the history copy" "" "$text"
+fi
+text=
 
 # --- Clear: the list is gone and the title has another number; the current result still copies.
 read -r kx ky < <(at history/clear "$masked") || fatal "no Clear in the probe"
@@ -101,8 +112,7 @@ header_after=$work/header_after.png
 read -r _ header_y header_w header_h < <(awk '$1 == "section/activity" { print $2, $3, $4, $5 }' <<<"$masked")
 crop="${header_w}x${header_h}+$((sx - header_w / 2))+$((y + header_y - header_h / 2))"
 import -window root -crop "$crop" "$header_before" 2>/dev/null
-click "$kx" "$ky"
-sleep 0.5
+await_change "$((sx - header_w / 2)) $((y + header_y - header_h / 2)) $header_w $header_h" click "$kx" "$ky"
 import -window root -crop "$crop" "$header_after" 2>/dev/null
 changed=$(compare -metric AE "$header_before" "$header_after" null: 2>&1)
 if [[ $changed =~ ^[0-9]+$ ]] && ((changed > 0)); then
@@ -110,7 +120,7 @@ if [[ $changed =~ ^[0-9]+$ ]] && ((changed > 0)); then
 else
   fail "the section's title after Clear: '$changed' pixels changed"
 fi
-# Where the newest row's Copy was, nothing copies any more.
+# Where the newest row's Copy was, nothing copies any more: nothing to wait for but a while.
 printf 'marker' | xclip -selection clipboard
 click "$cx" "$cy"
 sleep 0.5

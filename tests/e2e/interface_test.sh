@@ -29,15 +29,7 @@ double_click() {
 geometry() { x_geometry "$window_id"; }
 
 # wait_geometry WANT SECONDS: polls until the window's "W H X Y" matches.
-wait_geometry() {
-  local got tenths=$(($2 * 10)) i
-  for ((i = 0; i < tenths; i++)); do
-    got=$(geometry)
-    [[ $got == $1 ]] && break
-    sleep 0.1
-  done
-  echo "$got"
-}
+wait_geometry() { wait_x_geometry "$window_id" "$1" "$2"; }
 
 clean_store
 set_language en
@@ -45,15 +37,15 @@ start_voran PATH="$opener_dir:$PATH"
 window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
 read -r width height x y < <(wait_geometry "480 700 *" 10)
 expect "first size" "480 700" "$width $height"
-# The first frame has been drawn once the window answers input; give it a moment.
-sleep 1
+# The window answers input once it has drawn its first frame.
+wait_drawn "$window_id" || fatal "the window drew nothing"
 
 # --- Ctrl+Shift+C copies the first password.
 pointer_to $((x + 240)) $((y + 350))
 xdotool key --window "$window_id" ctrl+shift+c
 password=
 for _ in $(seq 50); do
-  password=$(xclip -o -selection clipboard 2>/dev/null) && [[ -n $password ]] && break
+  password=$(clipboard_text) && [[ -n $password ]] && break
   sleep 0.1
 done
 digits=$(tr -cd '0-9' <<<"$password" | wc -c)
@@ -67,24 +59,23 @@ password=
 
 # --- The language button: English shows "RU"; a click stores Russian.
 lang_x=$((x + 480 - 14 - 102 - 54 - 17))
-click "$lang_x" $((y + 17))
-stored=
-for _ in $(seq 30); do
+stored_is() {
   stored=$(run reg.exe query "$LANGUAGE_KEY" /v Language | sed -n -E 's/^ +Language +REG_SZ *(.*)$/\1/p')
-  [[ $stored == ru ]] && break
-  sleep 0.2
-done
+  [[ $stored == "$1" ]]
+}
+click "$lang_x" $((y + 17))
+poll 6 stored_is ru
 expect "language stored after the first click" ru "$stored"
 click "$lang_x" $((y + 17))
-sleep 0.5
-stored=$(run reg.exe query "$LANGUAGE_KEY" /v Language | sed -n -E 's/^ +Language +REG_SZ *(.*)$/\1/p')
+poll 6 stored_is en
 expect "language stored after the second click" en "$stored"
 
 # --- Dragging the title area moves the window.
 # The system's move starts once the pointer has gone past the drag threshold, so the window
 # follows all of the drag but its first few points.
+before_drag=$(geometry)
 drag $((x + 60)) $((y + 17)) 100 50
-read -r _ _ moved_x moved_y < <(geometry)
+read -r _ _ moved_x moved_y < <(wait_x_geometry_moved "$window_id" "$before_drag" 5)
 dx=$((moved_x - x))
 dy=$((moved_y - y))
 if ((dx >= 85 && dx <= 100 && dy >= 40 && dy <= 50)); then
@@ -106,8 +97,7 @@ window_state() {
 }
 # At the screen's corner the maximised window's title area lies where the X window still is.
 xdotool windowmove --sync "$window_id" 0 0
-sleep 0.5
-read -r _ _ x y < <(geometry)
+read -r _ _ x y < <(wait_geometry "* 0 0" 5)
 expect "window moved to the corner" "0 0" "$x $y"
 double_click 60 17
 expect "maximised by a double-click" maximized "$(window_state maximized)"
@@ -119,11 +109,11 @@ expect "restored size" "480 700" "$width $height"
 
 # --- Resizing from the left edge and from the bottom-right corner.
 drag $((x + 2)) $((y + 300)) 40 0
-read -r width height new_x _ < <(geometry)
+read -r width height new_x _ < <(wait_geometry "440 700 $((x + 40)) *" 5)
 expect "left edge dragged 40 to the right" "440 700 $((x + 40))" "$width $height $new_x"
 x=$new_x
 drag $((x + width - 2)) $((y + height - 2)) 60 30
-read -r width height _ _ < <(geometry)
+read -r width height _ _ < <(wait_geometry "500 730 *" 5)
 expect "bottom-right corner dragged by 60, 30" "500 730" "$width $height"
 
 # --- The channel link hands exactly the address to the opener.
@@ -139,8 +129,7 @@ click $((x + width - 14 - 85)) $((y + 17))
 expect "minimised by its button" minimized "$(window_state minimized)"
 helper restore >/dev/null
 expect "restored from minimised" normal "$(window_state normal)"
-sleep 0.5
-read -r width height x y < <(geometry)
+read -r width height x y < <(wait_geometry "$width $height *" 5)
 click $((x + width - 14 - 17)) $((y + 17))
 wait_exit 20
 expect "exit code after the close button" 0 "$?"

@@ -32,7 +32,7 @@ click_widget() {
 clipboard_after() {
   local previous=$1 text i
   for i in $(seq 50); do
-    text=$(xclip -o -selection clipboard 2>/dev/null) && [[ -n $text && $text != "$previous" ]] && break
+    text=$(clipboard_text) && [[ -n $text && $text != "$previous" ]] && break
     sleep 0.1
   done
   printf '%s' "$text"
@@ -93,7 +93,7 @@ set_language en
 start_voran
 window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
 read -r _ _ x y < <(x_geometry "$window_id")
-sleep 1
+wait_drawn "$window_id" || fatal "the window drew nothing"
 
 # --- Each kind button makes its kind; Copy puts it on the clipboard.
 previous=
@@ -121,9 +121,13 @@ expect "the Fernet key decodes to" 32 "$decoded"
 
 # The probe's places are where VORAN.exe draws: the selected kind's border is the accent, the
 # others' the plain border.
-shot "$work/fernet.png"
 read -r cx cy w h <<<"${places[kind/fernet]}"
-share=$(edge_share "$work/fernet.png" "$cx" "$cy" "$w" "$h" "$ACCENT")
+accent_drawn() {
+  shot "$work/fernet.png"
+  share=$(edge_share "$work/fernet.png" "$cx" "$cy" "$w" "$h" "$ACCENT")
+  ((share >= 80))
+}
+poll 5 accent_drawn
 ((share >= 80)) && pass "the selected kind's border is the accent at the probe's place ($share %)" ||
   fail "the selected kind's border at the probe's place: $share % accent"
 read -r cx cy w h <<<"${places[kind/pin]}"
@@ -136,24 +140,29 @@ password=$last_text
 
 # --- "hide" masks the value: squares and no text in the result box; "show" brings it back.
 probe_state
-read -r _ toggle_y _ _ <<<"${places[show_hide]}"
-# The box: under the heading row (24 high around the toggle), one item spacing below; a one-line
-# value keeps it at its 34-point minimum inside 12-point margins. Its inside, a pixel clear of
-# the stroke:
-box="24 $((toggle_y + 12 + 4 + 2)) 424 54"
+[[ -n ${places[result_box]:-} ]] || fatal "the probe gave no result box"
+read -r cx cy w h <<<"${places[result_box]}"
+# The box's inside, a pixel clear of its stroke.
+box="$((cx - w / 2 + 2)) $((cy - h / 2 + 2)) $((w - 4)) $((h - 4))"
 shot "$work/shown.png"
 shown=$(mask_check "$work/shown.png" $box)
 [[ $shown != ok* ]] && pass "shown: the box holds text ($shown)" || fail "shown: the box holds only squares"
 click_widget show_hide
-sleep 1
-shot "$work/masked.png"
-expect "masked: the box holds only the squares, one column per character" "ok 32" \
-  "$(mask_check "$work/masked.png" $box)"
+# The mask settles from a flicker into its pattern.
+masked_settled() {
+  shot "$work/masked.png"
+  masked=$(mask_check "$work/masked.png" $box)
+  [[ $masked == "ok 32" ]]
+}
+poll 5 masked_settled
+expect "masked: the box holds only the squares, one column per character" "ok 32" "$masked"
 probe_state --hidden
 click_widget show_hide
-sleep 0.5
-shot "$work/shown_again.png"
-if cmp -s <(pixels "$work/shown.png" $box) <(pixels "$work/shown_again.png" $box); then
+shown_back() {
+  shot "$work/shown_again.png"
+  cmp -s <(pixels "$work/shown.png" $box) <(pixels "$work/shown_again.png" $box)
+}
+if poll 5 shown_back; then
   pass "show brings the same value back"
 else
   fail "the box after show differs from before hide"

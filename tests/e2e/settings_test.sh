@@ -52,7 +52,7 @@ type_into() {
   keys Return
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard() { clipboard_text; }
 
 # copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (empty when it
 # does not within 5 seconds).
@@ -102,7 +102,7 @@ open_window() {
   window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
   read -r width height x y < <(x_geometry "$window_id")
   [[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
-  sleep 1
+  wait_drawn "$window_id" || fatal "the window drew nothing"
   click $((x + 240)) $((y + 80))
 }
 
@@ -158,8 +158,12 @@ fi
 click_id hidden section/advanced
 click_id advanced_closed section/representation
 read -r _ header_y < <(at advanced_closed section/representation)
-sleep 0.3
-extent=$(drawn_extent 440 18 20 $((header_y - y + 14)))
+# The section's body, once drawn.
+line_drawn() {
+  extent=$(drawn_extent 440 18 20 $((header_y - y + 14)))
+  [[ $extent != none ]] && read -r left right <<<"$extent" && ((right - left > 50 * 6))
+}
+poll 5 line_drawn
 if [[ $extent == none ]]; then
   fail "the section representation shows nothing"
 else
@@ -218,12 +222,19 @@ fi
 # --- Parameters changed and not applied: Ctrl+Shift+C copies nothing and the status says why.
 # The clipboard holds a text of xclip's first: a copy would replace it. xclip serves it to one
 # reader and ends, or ends when a copy takes the clipboard.
-click_id hex16 token_preset/64
+# The result's heading, left of its show/hide toggle, says "previous settings" once the click
+# is taken; only then is the status line read.
+read -r toggle_cx toggle_cy toggle_w _ < <(awk '$1 == "show_hide" { print $2, $3, $4 }' "$work/layout.hex16")
+heading="$((x + 24)) $((y + toggle_cy - 10)) $((toggle_cx - toggle_w / 2 - 28)) 20"
+await_change "$heading" click_id hex16 token_preset/64 || fail "the preset 64 changed no parameter"
 printf 'not copied' | xclip -selection clipboard -loops 1
-sleep 0.3
 before=$(footer_picture)
 keys ctrl+shift+c
-sleep 1
+footer_changed() { [[ $(footer_picture) != "$before" ]]; }
+poll 5 footer_changed
+# The status line says the copy was refused; had it copied, that was in the same frame. Nothing
+# else to wait for but a moment for Wine to take the X selection.
+sleep 0.5
 # No secret goes into the log: the texts are compared, never shown.
 if [[ $(clipboard) == "not copied" ]]; then
   pass "nothing was copied while the parameters are changed"

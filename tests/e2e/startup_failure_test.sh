@@ -48,10 +48,10 @@ expect_failure EN "$russian"
 # Exactly 2.1 is enough.
 clean_store
 start_voran MESA_GL_VERSION_OVERRIDE=2.1
-wait_for_x_window 'tamsik prod' 30 >/dev/null || fatal "2.1: no window appeared ($(cat "$work/stderr"))"
+window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "2.1: no window appeared ($(cat "$work/stderr"))"
 pass "2.1: the window appeared"
-# Let a few frames draw before closing: a shader the driver refused shows on stderr.
-sleep 1
+# A frame drawn before closing: by then a shader the driver refused shows on stderr.
+wait_drawn "$window_id" || fail "2.1: the window drew nothing"
 expect "2.1: close" ok "$(helper close)"
 wait_exit 20
 expect "2.1: exit code" 0 "$?"

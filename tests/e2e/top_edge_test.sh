@@ -23,8 +23,8 @@ for _ in $(seq 100); do
 done
 expect "first size" "480 700" "$width $height"
 ((y >= 80)) || fatal "no room above the window for the drags: its top is at $y"
-# The first frame has been drawn once the window answers input; give it a moment.
-sleep 1
+# The window answers input once it has drawn its first frame.
+wait_drawn "$window_id" || fatal "the window drew nothing"
 
 theme_x=$((x + width - 14 - 102 - 27))
 close_x=$((x + width - 14 - 17))
@@ -33,18 +33,25 @@ dark_fill=$(pixel "$bar_x" $((y + 30)))
 [[ -n $dark_fill ]] || fatal "no colour read from the title bar"
 
 drag "$theme_x" $((y + BAND_Y)) 0 -40
-read -r new_width new_height _ new_y < <(geometry)
+read -r new_width new_height _ new_y < <(wait_x_geometry "$window_id" \
+  "$width $((height + 40)) * $((y - 40))" 5)
 expect "top edge above the theme button dragged 40 up" "$width $((height + 40)) $((y - 40))" \
   "$new_width $new_height $new_y"
 height=$new_height y=$new_y
-expect "title bar's colour after that drag (the theme stayed)" "$dark_fill" \
-  "$(pixel "$bar_x" $((y + 30)))"
+# The title bar at the new size, once drawn there: a theme that changed never shows the old fill.
+bar_fill_is() {
+  fill=$(pixel "$bar_x" $((y + 30)))
+  [[ $fill == "$1" ]]
+}
+poll 5 bar_fill_is "$dark_fill"
+expect "title bar's colour after that drag (the theme stayed)" "$dark_fill" "$fill"
 
 drag "$close_x" $((y + BAND_Y)) 0 -40
 wait_exit 2
 (($? == 124)) || fatal "VORAN ended after the drag above the close button"
 pass "VORAN still runs after the drag above the close button"
-read -r new_width new_height _ new_y < <(geometry)
+read -r new_width new_height _ new_y < <(wait_x_geometry "$window_id" \
+  "$width $((height + 40)) * $((y - 40))" 5)
 expect "top edge above the close button dragged 40 up" "$width $((height + 40)) $((y - 40))" \
   "$new_width $new_height $new_y"
 height=$new_height y=$new_y

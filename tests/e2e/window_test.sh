@@ -51,8 +51,11 @@ expect "_MOTIF_WM_HINTS decorations" 0x0 "$decorations"
 expect "smaller than the minimum through SetWindowPos" "client=420 540" "$(helper resize 100 100)"
 expect "narrower than the minimum" "client=420 800" "$(helper resize 300 800)"
 xdotool windowsize "$window_id" 200 200
-sleep 0.5
-client=$(helper info | grep '^client=')
+client_changed() {
+  client=$(helper info | grep '^client=')
+  [[ $client != "client=420 800" ]]
+}
+poll 5 client_changed
 read -r width height < <(sed -E 's/client=//' <<<"$client")
 if ((width >= 420 && height >= 540)); then
   pass "smaller than the minimum from X: $client"

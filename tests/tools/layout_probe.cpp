@@ -1,8 +1,9 @@
 // voran_layout_probe: where VORAN's interactive widgets are, for the end-to-end tests that click
 // VORAN.exe. It runs the real interface headless with the same fonts at 1 pixel per point, brings
 // it into the asked state through the same clicks a user would make, and prints one line per
-// named interactive widget, "ID CX CY W H" (centre and size in window pixels), then
-// "page H" (the height of the page's content). The history's Copy buttons are numbered in the
+// named interactive widget, "ID CX CY W H" (centre and size in window pixels), then the same for
+// the result box, "result_box CX CY W H" (its stroked outline, as drawn), and "page H" (the
+// height of the page's content). The history's Copy buttons are numbered in the
 // order they are drawn, "history/copy/0" being the newest row's. After the theme, the kind, the
 // history and the mask, the sections of --open are opened, the widgets of --click clicked and the
 // numbers of --type typed into their fields (a double click, the text, Enter), in the order
@@ -41,6 +42,8 @@ namespace {
 
 constexpr std::string_view HISTORY_COPY_ID = "history/copy";
 constexpr std::string_view HISTORY_SECTION = "activity";
+// The toggle at the end of the result's heading row, right above the result box.
+constexpr std::string_view RESULT_TOGGLE_ID = "show_hide";
 
 // A click on the widget named `id` ("section/<id>" opens a section), with a text typing it into
 // that field, or printing the state reached as `printed`.
@@ -235,6 +238,33 @@ class Probe {
     return nullptr;
   }
 
+  // The result box's outline: the first stroked frame below the result heading's toggle, in the
+  // column the toggle stands in. The box follows the heading row directly, its value or mask
+  // inside it.
+  std::optional<toolkit::Rect> result_box() const {
+    const toolkit::WidgetRecord* toggle = find(RESULT_TOGGLE_ID);
+    if (toggle == nullptr) {
+      return std::nullopt;
+    }
+    const float x = toggle->rect.center().x;
+    std::optional<toolkit::Rect> box;
+    for (const toolkit::ShapeRecord& shape : runner_.record().shapes) {
+      const toolkit::Rect& rect = shape.rect;
+      if (shape.type == toolkit::ShapeType::RectStroke && rect.min.y >= toggle->rect.max.y &&
+          rect.min.x <= x && x <= rect.max.x && (!box || rect.min.y < box->min.y)) {
+        box = rect;
+      }
+    }
+    return box;
+  }
+
+  static void print_rect(std::string_view name, const toolkit::Rect& rect) {
+    const toolkit::Vec2 centre = rect.center();
+    std::printf("%.*s %ld %ld %ld %ld\n", static_cast<int>(name.size()), name.data(),
+                std::lround(centre.x), std::lround(centre.y), std::lround(rect.width()),
+                std::lround(rect.height()));
+  }
+
   void print() const {
     int copy_buttons = 0;
     for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
@@ -246,10 +276,10 @@ class Probe {
         name += '/';
         name += std::to_string(copy_buttons++);
       }
-      const toolkit::Vec2 centre = widget.rect.center();
-      std::printf("%s %ld %ld %ld %ld\n", name.c_str(), std::lround(centre.x),
-                  std::lround(centre.y), std::lround(widget.rect.width()),
-                  std::lround(widget.rect.height()));
+      print_rect(name, widget.rect);
+    }
+    if (const std::optional<toolkit::Rect> box = result_box()) {
+      print_rect("result_box", *box);
     }
     for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
       if (widget.type == toolkit::WidgetType::ScrollArea && widget.id_path == ui::PAGE_SCROLL_ID) {
