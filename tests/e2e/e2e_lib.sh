@@ -62,8 +62,12 @@ trap on_exit EXIT
 run() { VORAN_WINE_TIMEOUT=40 "$wine" "$@" 2>>"$log" | tr -d '\r'; }
 helper() { run "$helper_exe" "$@"; }
 
-# The server first, so that VORAN's stderr file holds only what VORAN writes.
-run "$helper_exe" appdata >/dev/null || fatal "Wine does not start the helper (see below)$(cat "$log")"
+# The server first, so that VORAN's stderr file holds only what VORAN writes; the same start tells
+# where VORAN's folder in the roaming application data lies, as a Linux path:
+# C:\users\<name>\AppData\Roaming -> $WINEPREFIX/drive_c/users/<name>/AppData/Roaming.
+roaming=$(helper appdata) || fatal "Wine does not start the helper (see below)$(cat "$log")"
+roaming=${roaming#[Cc]:\\}
+store_folder=$WINEPREFIX/drive_c/${roaming//\\//}/VORAN
 
 # probe [OPTIONS...]: the probe's lines ("ID CX CY W H", "result_box CX CY W H", then "page H")
 # for that state.
@@ -75,16 +79,6 @@ probe_centre() {
   shift
   probe "$@" | awk -v id="$id" '$1 == id { print $2, $3; found = 1 } END { exit !found }'
 }
-
-# VORAN's folder in the roaming application data, as a Linux path.
-roaming_folder() {
-  local windows
-  windows=$(helper appdata) || return 1
-  # C:\users\<name>\AppData\Roaming -> $WINEPREFIX/drive_c/users/<name>/AppData/Roaming
-  windows=${windows#[Cc]:\\}
-  echo "$WINEPREFIX/drive_c/${windows//\\//}/VORAN"
-}
-store_folder=$(roaming_folder) || fatal "no roaming folder"
 
 clean_store() { rm -rf "$store_folder"; }
 

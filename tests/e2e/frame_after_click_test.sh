@@ -7,8 +7,10 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 readonly ACCENT='5FB3BA'
 
-# "CX CY W H" of the widget named $1 in the start-up state, from the probe.
-place() { probe | awk -v id="$1" '$1 == id { print $2, $3, $4, $5; found = 1 } END { exit !found }'; }
+# "CX CY W H" of the widget named $1 in the start-up state, from the probe (run once).
+place() {
+  awk -v id="$1" '$1 == id { print $2, $3, $4, $5; found = 1 } END { exit !found }' "$work/places"
+}
 
 # box_pixels FILE: the result box's pixels, row by row.
 box_pixels() {
@@ -21,17 +23,17 @@ shot() { kill -0 "$voran_pid" 2>/dev/null && timeout 10 import -window "$window_
 
 # box_changes_from FILE SECONDS: true once the box differs from the one in FILE, within SECONDS.
 box_changes_from() {
-  local before=$1 deadline=$((SECONDS + $2))
-  while ((SECONDS < deadline)); do
+  local before=$1
+  box_differs() {
     shot "$work/now.png" || fatal "VORAN is gone"
-    cmp -s <(box_pixels "$before") <(box_pixels "$work/now.png") || return 0
-    sleep 0.1
-  done
-  return 1
+    ! cmp -s <(box_pixels "$before") <(box_pixels "$work/now.png")
+  }
+  poll "$2" box_differs
 }
 
 clean_store
 set_language en
+probe >"$work/places" || fatal "the probe failed"
 start_voran
 window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
 read -r _ _ x y < <(x_geometry "$window_id")
@@ -39,8 +41,10 @@ box=$(place result_box) || fatal "the probe names no result box"
 read -r create_x create_y _ _ < <(place create) || fatal "the probe names no Create"
 create_x=$((x + create_x))
 create_y=$((y + create_y))
+wait_drawn "$window_id" || fatal "the window never drew a frame"
 pointer_to "$create_x" "$create_y"
-sleep 1
+# Hovered: what the pointer's arrival changes has come before the first click.
+sleep 0.5
 
 for n in 1 2 3; do
   shot "$work/before.png" || fatal "VORAN is gone"
@@ -86,19 +90,10 @@ park_and_click() {
   sleep 0.15
   xdotool mouseup 1
 }
-# accent_within KIND SECONDS
-accent_within() {
-  local deadline=$((SECONDS + $2))
-  while ((SECONDS < deadline)); do
-    top_accent "$1" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 park_and_click urlsafe
 # Moving on to HEX brings the frames that show URL-safe, fault or not.
 park_and_click hex
-accent_within hex 5 && pass "the clicked kind wears the accent with the pointer left still" ||
+poll 5 top_accent hex && pass "the clicked kind wears the accent with the pointer left still" ||
   fail "the clicked kind's border is not the accent until the pointer moves"
 
 stop_voran

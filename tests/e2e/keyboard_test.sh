@@ -40,21 +40,16 @@ at() {
   echo $((x + cx)) $((y + cy))
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 # copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (empty when it
 # does not within 5 seconds).
 copied() {
-  local previous=$1 text i
+  local previous=$1 text
   keys ctrl+shift+c
-  for i in $(seq 50); do
-    text=$(clipboard)
-    if [[ -n $text && $text != "$previous" ]]; then
-      printf '%s' "$text"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  copy_arrived() {
+    text=$(clipboard_text) && [[ -n $text && $text != "$previous" ]]
+  }
+  poll 5 copy_arrived || return 1
+  printf '%s' "$text"
 }
 
 clean_store
@@ -66,7 +61,7 @@ start_voran
 window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
 read -r width height x y < <(x_geometry "$window_id")
 [[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
-sleep 1
+wait_drawn "$window_id" || fatal "the window never drew a frame"
 # The banner: the keyboard comes to VORAN, and nothing there takes the focus.
 banner="$((x + 240)) $((y + 80))"
 click $banner

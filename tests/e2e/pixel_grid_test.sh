@@ -21,7 +21,8 @@ probe_state() {
   [[ -n ${places[create]:-} ]] || fatal "the probe gave no places (${*:-start})"
 }
 
-shot() { import -window "$window_id" "$1"; }
+# import waits for ever on a window that has gone.
+shot() { kill -0 "$voran_pid" 2>/dev/null && timeout 10 import -window "$window_id" "$1"; }
 
 # ring_check FILE CX CY W H: "ok L T R B" when, within two pixels of where the probe's (rounded)
 # place says, a rectangle of that size has every pixel of its four sides exactly the accent and
@@ -109,9 +110,9 @@ set_language en
 start_voran
 window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
 read -r width height x y < <(x_geometry "$window_id")
-# The pointer away from the window, so nothing is hovered; the first frame is drawn by then.
+# The pointer away from the window, so nothing is hovered.
 pointer_to $((x + width + 20)) $((y + height / 2))
-sleep 1
+wait_drawn "$window_id" || fatal "the window never drew a frame"
 
 probe_state
 shot "$work/start.png"
@@ -122,8 +123,13 @@ probe_state --kind urlsafe
 read -r cx cy _ _ <<<"${places[kind/urlsafe]}"
 click $((x + cx)) $((y + cy))
 pointer_to $((x + width + 20)) $((y + height / 2))
-sleep 0.5
-shot "$work/urlsafe.png"
+# The click's frames show the new selection; the checks read the last shot taken.
+urlsafe_selected() {
+  shot "$work/urlsafe.png" || fatal "VORAN is gone"
+  read -r cx cy w h <<<"${places[kind/urlsafe]}"
+  [[ $(ring_check "$work/urlsafe.png" "$cx" "$cy" "$w" "$h") == ok* ]]
+}
+poll 5 urlsafe_selected
 check_ring "the kind selected in the middle of the row" "$work/urlsafe.png" kind/urlsafe
 check_ring "Create after that" "$work/urlsafe.png" create
 
