@@ -12,6 +12,8 @@ namespace voran::generator {
 namespace {
 
 using Outcome = std::expected<void, GenerationError>;
+// Places in the drawn characters, such as where the zero-width characters go.
+using PlaceBuffer = SecretBuffer<std::uint64_t>;
 
 std::expected<void, GenerationError> validate(const PasswordOptions& options) {
   if (options.length < MIN_PASSWORD_LENGTH || options.length > MAX_PASSWORD_LENGTH) {

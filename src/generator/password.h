@@ -18,8 +18,6 @@ inline constexpr std::uint64_t MAX_HIDDEN_COUNT = 256;
 
 // The drawn characters of a password, before they become text.
 using CharBuffer = SecretBuffer<char32_t>;
-// Places in the drawn characters, such as where the zero-width characters go.
-using PlaceBuffer = SecretBuffer<std::uint64_t>;
 
 // With `pin` on the result is `length` digits; specials, zero-width characters and the shell
 // filter are ignored. Every random choice is one random_below call.

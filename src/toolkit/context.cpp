@@ -175,8 +175,9 @@ bool Context::take_activation(WidgetId id) {
   if (!has_focus(id)) {
     return false;
   }
+  // A key held down clicks once, as a held pointer button does: its repeats activate nothing.
   const auto press = std::ranges::find_if(key_presses_, [](const KeyPress& candidate) {
-    return (candidate.key == Key::Space || candidate.key == Key::Enter) &&
+    return (candidate.key == Key::Space || candidate.key == Key::Enter) && !candidate.repeat &&
            !candidate.modifiers.ctrl && !candidate.modifiers.alt;
   });
   if (press == key_presses_.end()) {

@@ -1,6 +1,7 @@
 // The toolkit context: Dear ImGui's state, the options with the two style slots, the font set,
-// the input of the current frame and what the frame asks of the framework (cursor, window
-// commands, repaints). One exists per window; the runner drives it frame by frame.
+// the input of the current frame, the keyboard focus, the texts of open number edits, and what
+// the frame asks of the framework (cursor, window commands, repaints). One exists per window; the
+// runner drives it frame by frame.
 #pragma once
 
 #include <memory>

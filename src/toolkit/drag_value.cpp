@@ -165,8 +165,10 @@ Response add(Ui& ui, const DragValue& drag) {
       const bool activated = !arrived && context.take_activation(field_id);
       const bool by_keyboard = arrived || activated;
       if (activated) {
-        // The Space that opened the edit is no part of the number.
-        g.IO.InputQueueCharacters.resize(0);
+        // The Space that opened the edit is no part of the number; digits typed after it are.
+        ImVector<ImWchar>& queued = g.IO.InputQueueCharacters;
+        ImWchar* const kept = std::remove(queued.begin(), queued.end(), static_cast<ImWchar>(' '));
+        queued.resize(static_cast<int>(kept - queued.begin()));
       }
       if (clicked || double_clicked) {
         context.focus_by_pointer(field_id);

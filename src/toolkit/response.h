@@ -18,7 +18,6 @@ struct Sense {
   bool focusable = false;
 
   static Sense hover() { return {}; }
-  static Sense click_only() { return {.click = true}; }
   static Sense click_and_drag() { return {.click = true, .drag = true}; }
   static Sense control() { return {.click = true, .focusable = true}; }
 };

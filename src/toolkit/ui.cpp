@@ -324,7 +324,9 @@ void take_focus(Ui& ui, WidgetId id, Rect rect) {
   Context& context = ui.ctx();
   context.add_focusable(id);
   if (context.take_focus_into_view(id)) {
+    // ImGui scrolls when the next frame begins: that frame must come.
     ImGui::ScrollToRect(ui.window(), im_rect(rect));
+    context.request_repaint();
   }
 }
 

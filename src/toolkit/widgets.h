@@ -77,10 +77,11 @@ struct Checkbox {
 };
 Response add(Ui& ui, const Checkbox& checkbox);
 
-// A number changed by dragging (speed per point of pointer movement) or by typing (double-click
-// or Ctrl+click); values outside the inclusive range are clamped. A typed text takes effect when
-// the edit ends (Enter, or a click elsewhere), read as one whole decimal number; a text that is
-// no number, or Escape, leaves the value as it was.
+// A number changed by dragging (speed per point of pointer movement) or by typing (a double-click,
+// a Ctrl+click, the keyboard focus arriving, or Space or Enter while it has the focus); values
+// outside the inclusive range are clamped. A typed text takes effect however the edit ends
+// (Enter, Tab, a click elsewhere, another field's edit, a shortcut that ends it), read as one
+// whole decimal number; a text that is no number, or Escape, leaves the value as it was.
 struct DragValue {
   std::uint64_t* value = nullptr;
   double speed = 1.0;

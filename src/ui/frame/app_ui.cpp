@@ -28,7 +28,7 @@ struct AfterPage {
 // edit here, but the field takes the typed value only when the page draws it, and the page then
 // keeps the settings consistent (the minimum digits follow a shorter length). So that Create,
 // and a Copy of the same frame behind it, wait until the page has been drawn; the new result
-// shows from the next frame, which the status line's change brings at once.
+// shows from the next frame, which follows any frame that handled a key.
 AfterPage shortcuts(App& app, toolkit::Context& context) {
   AfterPage after;
   if (context.consume_key({.ctrl = true}, toolkit::Key::Enter) > 0) {

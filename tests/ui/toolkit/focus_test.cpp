@@ -188,6 +188,40 @@ TEST_F(FocusTest, SpaceOrEnterOnTheFocusedButtonClicksItOnce) {
   EXPECT_TRUE(checked);
 }
 
+TEST_F(FocusTest, AHeldSpaceClicksOnce) {
+  show();
+  press(Key::Tab);
+  ASSERT_EQ(focused(), "first");
+  runner.key_down(Key::Space);
+  show();
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    runner.key_down(Key::Space, {}, true);
+    show();
+  }
+  runner.key_up(Key::Space);
+  show();
+  EXPECT_EQ(first_clicks, 1);
+}
+
+TEST_F(FocusTest, DigitsTypedRightAfterTheSpaceThatOpensTheEditAreKept) {
+  show();
+  press(Key::Tab);
+  press(Key::Tab);
+  press(Key::Tab);
+  ASSERT_EQ(focused(), "number");
+  // The focus arriving opened the edit; Enter ends it and the field keeps the focus.
+  press(Key::Enter);
+  ASSERT_EQ(focused(), "number");
+  // Space opens it again, and what follows in the same batch is typed into it.
+  runner.key_down(Key::Space);
+  runner.type_text(U" 70");
+  runner.key_up(Key::Space);
+  show();
+  show();
+  press(Key::Enter);
+  EXPECT_EQ(number, 70u);
+}
+
 TEST_F(FocusTest, AConsumedPressActivatesNothing) {
   int clicks = 0;
   const auto body = [&](Ui& ui) {
