@@ -28,7 +28,7 @@ run_suite() {
   fi
   local log="$dir/ctest.log"
   local ctest_args=(--output-on-failure -j "$jobs" --timeout 600)
-  # Chosen before the pipeline below: its parts run in subshells, which keep what they set.
+  # Chosen before the pipeline below: its parts run in subshells, and what they set stays there.
   local retry=${RETRY_START_DEATHS:-false}
   local summary_pattern='^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+'
   [[ $retry == true ]] && summary_pattern='^ctest_retry: [0-9]+ passed, [0-9]+ failed out of [0-9]+$'

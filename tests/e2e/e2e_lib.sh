@@ -188,9 +188,11 @@ wait_x_geometry_moved() {
 }
 
 # window_drawn WINDOW: true once the window shows a frame: before its first one it is one colour.
+# import waits for ever on a window that has gone, as it has when VORAN has ended.
 window_drawn() {
   local colours
-  colours=$(import -window "$1" -format '%k' info: 2>/dev/null)
+  [[ -z $voran_pid ]] || kill -0 "$voran_pid" 2>/dev/null || return 1
+  colours=$(timeout 10 import -window "$1" -format '%k' info: 2>/dev/null)
   [[ $colours =~ ^[0-9]+$ ]] && ((colours > 4))
 }
 # wait_drawn WINDOW [SECONDS]: polls until the window has drawn a frame (10 s at most).

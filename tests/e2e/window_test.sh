@@ -55,7 +55,7 @@ client_changed() {
   client=$(helper info | grep '^client=')
   [[ $client != "client=420 800" ]]
 }
-poll 5 client_changed
+poll 5 client_changed || fail "the X resize to 200 x 200 never reached the window"
 read -r width height < <(sed -E 's/client=//' <<<"$client")
 if ((width >= 420 && height >= 540)); then
   pass "smaller than the minimum from X: $client"
