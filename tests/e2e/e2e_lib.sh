@@ -82,6 +82,36 @@ probe_centre() {
 
 clean_store() { rm -rf "$store_folder"; }
 
+# probe_state [OPTIONS...]: the probe's places for that state, kept in `places` as "CX CY W H" by
+# widget name.
+declare -A places
+probe_state() {
+  places=()
+  local id cx cy w h
+  while read -r id cx cy w h; do
+    [[ $id == page ]] && continue
+    places[$id]="$cx $cy $w $h"
+  done < <(probe "$@")
+  [[ -n ${places[create]:-} ]] || fatal "the probe gave no places (${*:-start})"
+}
+
+# layouts OPTIONS...: the probe's places for each state that a --print NAME of the options names,
+# kept as NAME (a probe run under Wine takes seconds, so it runs once).
+layouts() {
+  probe "$@" >"$work/layouts" || fatal "the probe failed for: $*"
+  awk -v dir="$work" '$1 == "state" { file = dir "/layout." $2; next } file { print > file }' \
+    "$work/layouts"
+}
+
+# at NAME ID: "X Y" on the screen of the widget named ID in the state NAME, for a window whose
+# top-left corner is at $x $y.
+at() {
+  local cx cy
+  read -r cx cy < <(awk -v id="$2" '$1 == id { print $2, $3 }' "$work/layout.$1")
+  [[ -n $cx ]] || fatal "no $2 in the state $1"
+  echo $((x + cx)) $((y + cy))
+}
+
 # The stored language is put back as it was when the script ends.
 saved_language=$(run reg.exe query "$LANGUAGE_KEY" /v Language |
   sed -n -E 's/^ +Language +REG_SZ *(.*)$/\1/p')
@@ -233,6 +263,18 @@ click() {
   sleep 0.15
   xdotool mouseup 1
   sleep 0.15
+}
+# double_click X Y: in one xdotool call, since separate calls can take longer than the toolkit's
+# double-click time.
+double_click() {
+  pointer_to "$1" "$2"
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.25
+}
+# keys KEY...: keys go to the focused window, which a click into VORAN made its own.
+keys() {
+  xdotool key "$@"
+  sleep 0.2
 }
 # drag X Y DX DY: press, move in steps, release.
 drag() {

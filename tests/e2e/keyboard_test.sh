@@ -10,34 +10,9 @@ title_pattern='tamsik prod'
 
 [[ -n $probe_exe ]] || fatal "no layout probe given"
 
-# In one xdotool call: separate calls can take longer than the toolkit's double-click time.
-double_click() {
-  pointer_to "$1" "$2"
-  xdotool click --repeat 2 --delay 80 1
-  sleep 0.25
-}
-# Keys go to the focused window, which a click into VORAN made its own.
-keys() {
-  xdotool key "$@"
-  sleep 0.2
-}
 typed() {
   xdotool type --delay 80 "$1"
   sleep 0.2
-}
-
-# The probe's places for each state a --print NAME names, kept as NAME.
-layouts() {
-  probe "$@" >"$work/layouts" || fatal "the probe failed for: $*"
-  awk -v dir="$work" '$1 == "state" { file = dir "/layout." $2; next } file { print > file }' \
-    "$work/layouts"
-}
-# at NAME ID: "X Y" on the screen of the widget named ID in the state NAME.
-at() {
-  local cx cy
-  read -r cx cy < <(awk -v id="$2" '$1 == id { print $2, $3 }' "$work/layout.$1")
-  [[ -n $cx ]] || fatal "no $2 in the state $1"
-  echo $((x + cx)) $((y + cy))
 }
 
 # copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (empty when it

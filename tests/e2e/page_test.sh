@@ -10,17 +10,6 @@ readonly ACCENT='5FB3BA'
 readonly BORDER='1E1E24'
 readonly FIELD_FILL='111114'
 
-# The probe's places for a state, kept in `places` as "CX CY W H" by widget name.
-declare -A places
-probe_state() {
-  places=()
-  local id cx cy w h
-  while read -r id cx cy w h; do
-    [[ $id == page ]] && continue
-    places[$id]="$cx $cy $w $h"
-  done < <(probe "$@")
-  [[ -n ${places[copy]:-} ]] || fatal "the probe gave no places (${*:-start})"
-}
 click_widget() {
   local cx cy
   read -r cx cy _ _ <<<"${places[$1]}"

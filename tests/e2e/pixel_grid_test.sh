@@ -9,18 +9,6 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 readonly ACCENT='5FB3BA'
 
-# The probe's places for a state, kept in `places` as "CX CY W H" by widget name.
-declare -A places
-probe_state() {
-  places=()
-  local id cx cy w h
-  while read -r id cx cy w h; do
-    [[ $id == page ]] && continue
-    places[$id]="$cx $cy $w $h"
-  done < <(probe "$@")
-  [[ -n ${places[create]:-} ]] || fatal "the probe gave no places (${*:-start})"
-}
-
 # import waits for ever on a window that has gone.
 shot() { kill -0 "$voran_pid" 2>/dev/null && timeout 10 import -window "$window_id" "$1"; }
 
