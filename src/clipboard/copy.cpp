@@ -83,8 +83,8 @@ std::optional<std::uint32_t> place_on_clipboard(platform::ClipboardApi& api,
 
 }  // namespace
 
-bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& clock,
-                       ClipboardGuard& guard, std::string_view utf8_text) {
+CopyOutcome copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& clock,
+                              ClipboardGuard& guard, std::string_view utf8_text) {
   // The delay runs from the moment of the request, however long the clipboard takes.
   const platform::Instant now = clock.now();
   generator::SecretBuffer<char16_t> utf16 = to_terminated_utf16(utf8_text);
@@ -92,12 +92,12 @@ bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& cl
       place_on_clipboard(api, guard.owner_window, std::as_bytes(utf16.items()));
   utf16.release();
   if (!sequence.has_value()) {
-    return true;
+    return CopyOutcome::ClipboardUnavailable;
   }
   const platform::Instant due = platform::add(now, AUTO_CLEAR_DELAY);
   guard.pending = PendingClear{.due_at = due, .next_try_at = due, .sequence = *sequence};
   guard.gave_up_sequence.reset();
-  return false;
+  return CopyOutcome::Copied;
 }
 
 }  // namespace voran::clipboard
