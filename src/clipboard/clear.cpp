@@ -1,5 +1,8 @@
 #include "clipboard/clear.h"
 
+#include <optional>
+
+#include "clipboard/opened_clipboard.h"
 #include "clipboard/owner_window.h"
 
 namespace voran::clipboard {
@@ -7,16 +10,18 @@ namespace voran::clipboard {
 ClearOutcome clear_if_unchanged(platform::ClipboardApi& api,
                                 platform::WindowHandle& owner_window_slot, std::uint32_t sequence) {
   const platform::WindowHandle window = ensure_owner_window(api, owner_window_slot);
-  if (window == nullptr || open_clipboard(api, window)) {
+  if (window == nullptr) {
+    return ClearOutcome::Busy;
+  }
+  const std::optional<OpenedClipboard> opened = open_clipboard(api, window);
+  if (!opened.has_value()) {
     return ClearOutcome::Busy;
   }
   // The number is compared with the clipboard open, so nobody can write in between.
-  ClearOutcome outcome = ClearOutcome::ChangedElsewhere;
-  if (api.clipboard_sequence_number() == sequence) {
-    outcome = api.empty_clipboard() ? ClearOutcome::Cleared : ClearOutcome::Busy;
+  if (api.clipboard_sequence_number() != sequence) {
+    return ClearOutcome::ChangedElsewhere;
   }
-  api.close_clipboard();
-  return outcome;
+  return api.empty_clipboard() ? ClearOutcome::Cleared : ClearOutcome::Busy;
 }
 
 }  // namespace voran::clipboard

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "clipboard/global_block.h"
+#include "clipboard/opened_clipboard.h"
 #include "clipboard/owner_window.h"
 #include "clipboard/utf16.h"
 #include "generator/secret_buffer.h"
@@ -21,21 +23,25 @@ constexpr std::array<std::u16string_view, 2> EXCLUSION_FORMATS{
     u"CanUploadToCloudClipboard",
 };
 
-// Returns true when a flag could not be set; flags set before stay on the clipboard.
-bool set_exclusion_flags(platform::ClipboardApi& api) {
+enum class FlagsOutcome : std::uint8_t {
+  Set,
+  NotSet,  // a flag could not be set; flags set before stay on the clipboard
+};
+
+[[nodiscard]] FlagsOutcome set_exclusion_flags(platform::ClipboardApi& api) {
   for (const std::u16string_view name : EXCLUSION_FORMATS) {
     const std::uint32_t format = api.register_clipboard_format(name);
     if (format == 0) {
-      return true;
+      return FlagsOutcome::NotSet;
     }
     const std::uint32_t no = 0;
-    const std::span<const std::byte> flag = std::as_bytes(std::span{&no, 1});
-    const platform::GlobalHandle block = alloc_global_copy(api, flag);
-    if (block == nullptr || set_clipboard_handle(api, block, flag.size(), format)) {
-      return true;
+    std::optional<OwnedBlock> flag = alloc_global_copy(api, std::as_bytes(std::span{&no, 1}));
+    if (!flag.has_value() ||
+        set_clipboard_handle(std::move(*flag), format) != HandOverOutcome::Accepted) {
+      return FlagsOutcome::NotSet;
     }
   }
-  return false;
+  return FlagsOutcome::Set;
 }
 
 // Puts `text` on the clipboard beside the exclusion flags. The clipboard's sequence number right
@@ -43,26 +49,27 @@ bool set_exclusion_flags(platform::ClipboardApi& api) {
 std::optional<std::uint32_t> place_on_clipboard(platform::ClipboardApi& api,
                                                 platform::WindowHandle& owner_window_slot,
                                                 std::span<const std::byte> text) {
-  const platform::GlobalHandle block = alloc_global_copy(api, text);
-  if (block == nullptr) {
+  std::optional<OwnedBlock> block = alloc_global_copy(api, text);
+  if (!block.has_value()) {
     return std::nullopt;
   }
   const platform::WindowHandle window = ensure_owner_window(api, owner_window_slot);
-  if (window == nullptr || open_clipboard(api, window)) {
-    wipe_and_free_global(api, block, text.size());
+  if (window == nullptr) {
     return std::nullopt;
   }
-  if (!api.empty_clipboard() || set_exclusion_flags(api)) {
-    api.close_clipboard();
-    wipe_and_free_global(api, block, text.size());
+  // Opened after the block was made, so a step that fails closes the clipboard first, handing it
+  // back to other programs, and only then wipes and frees the block.
+  std::optional<OpenedClipboard> opened = open_clipboard(api, window);
+  if (!opened.has_value()) {
     return std::nullopt;
   }
-  if (set_clipboard_handle(api, block, text.size(), platform::CF_UNICODETEXT_FORMAT)) {
-    api.close_clipboard();
+  if (!api.empty_clipboard() || set_exclusion_flags(api) != FlagsOutcome::Set ||
+      set_clipboard_handle(std::move(*block), platform::CF_UNICODETEXT_FORMAT) !=
+          HandOverOutcome::Accepted) {
     return std::nullopt;
   }
   const std::uint32_t sequence = api.clipboard_sequence_number();
-  api.close_clipboard();
+  opened->close();
   // Wine's CloseClipboard adds the text formats it derives from CF_UNICODETEXT and counts each as
   // a change; Windows does not. A number that moved while the clipboard is still ours is that,
   // and a later clear must compare with it. A writer in between would have emptied the clipboard
@@ -76,8 +83,8 @@ std::optional<std::uint32_t> place_on_clipboard(platform::ClipboardApi& api,
 
 }  // namespace
 
-bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& clock,
-                       ClipboardGuard& guard, std::string_view utf8_text) {
+CopyOutcome copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& clock,
+                              ClipboardGuard& guard, std::string_view utf8_text) {
   // The delay runs from the moment of the request, however long the clipboard takes.
   const platform::Instant now = clock.now();
   generator::SecretBuffer<char16_t> utf16 = to_terminated_utf16(utf8_text);
@@ -85,12 +92,12 @@ bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& cl
       place_on_clipboard(api, guard.owner_window, std::as_bytes(utf16.items()));
   utf16.release();
   if (!sequence.has_value()) {
-    return true;
+    return CopyOutcome::ClipboardUnavailable;
   }
   const platform::Instant due = platform::add(now, AUTO_CLEAR_DELAY);
   guard.pending = PendingClear{.due_at = due, .next_try_at = due, .sequence = *sequence};
   guard.gave_up_sequence.reset();
-  return false;
+  return CopyOutcome::Copied;
 }
 
 }  // namespace voran::clipboard

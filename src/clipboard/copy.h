@@ -2,6 +2,7 @@
 // the cloud clipboard, and arming its clearing AUTO_CLEAR_DELAY later.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "clipboard/clipboard_guard.h"
@@ -10,13 +11,18 @@
 
 namespace voran::clipboard {
 
-// Returns true when the copy did not happen (shown as ClipboardUnavailable); the guard is then
-// left as it was. On success guard.pending is replaced by a clear due AUTO_CLEAR_DELAY from now,
-// and a copy whose clear gave up is forgotten: this one took its place.
+enum class CopyOutcome : std::uint8_t {
+  Copied,                // on the clipboard, and its clear armed
+  ClipboardUnavailable,  // not copied; the guard is left as it was
+};
+
+// On success guard.pending is replaced by a clear due AUTO_CLEAR_DELAY from now, and a copy whose
+// clear gave up is forgotten: this one took its place.
 // Nothing is retried here. Every copy of the text the program made is wiped before returning,
 // except the one the clipboard now owns.
 // REQUIRES: `utf8_text` is well-formed UTF-8; anything else ends the process.
-[[nodiscard]] bool copy_to_clipboard(platform::ClipboardApi& api, platform::MonotonicClock& clock,
-                                     ClipboardGuard& guard, std::string_view utf8_text);
+[[nodiscard]] CopyOutcome copy_to_clipboard(platform::ClipboardApi& api,
+                                            platform::MonotonicClock& clock, ClipboardGuard& guard,
+                                            std::string_view utf8_text);
 
 }  // namespace voran::clipboard

@@ -10,8 +10,4 @@ platform::WindowHandle ensure_owner_window(platform::ClipboardApi& api,
   return slot;
 }
 
-bool open_clipboard(platform::ClipboardApi& api, platform::WindowHandle window) {
-  return !api.open_clipboard(window);
-}
-
 }  // namespace voran::clipboard

@@ -10,7 +10,4 @@ namespace voran::clipboard {
 platform::WindowHandle ensure_owner_window(platform::ClipboardApi& api,
                                            platform::WindowHandle& slot);
 
-// Returns true when the clipboard could not be opened; there is nothing to close then.
-[[nodiscard]] bool open_clipboard(platform::ClipboardApi& api, platform::WindowHandle window);
-
 }  // namespace voran::clipboard

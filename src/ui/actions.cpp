@@ -100,14 +100,15 @@ void copy_current(App& app, toolkit::RepaintRequests& repaints) {
   if (!app.current_result) {
     return;
   }
-  const bool failed =
+  show_copy_result(
+      app, repaints,
       clipboard::copy_to_clipboard(app.services.clipboard, app.services.clock, app.clipboard_guard,
-                                   app.current_result->text.view());
-  show_copy_result(app, repaints, failed);
+                                   app.current_result->text.view()));
 }
 
-void show_copy_result(App& app, toolkit::RepaintRequests& repaints, bool failed) {
-  if (failed) {
+void show_copy_result(App& app, toolkit::RepaintRequests& repaints,
+                      clipboard::CopyOutcome outcome) {
+  if (outcome == clipboard::CopyOutcome::ClipboardUnavailable) {
     set_status(app, localized(texts::CLIPBOARD_UNAVAILABLE), true);
     return;
   }

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "clipboard/copy.h"
 #include "generator/generation_error.h"
 #include "toolkit/repaint_requests.h"
 #include "ui/app.h"
@@ -17,7 +18,7 @@ void create_secret(App& app);
 void copy_current(App& app, toolkit::RepaintRequests& repaints);
 
 // The status line for a copy; after a success, a repaint request for when the clear is due.
-void show_copy_result(App& app, toolkit::RepaintRequests& repaints, bool failed);
+void show_copy_result(App& app, toolkit::RepaintRequests& repaints, clipboard::CopyOutcome outcome);
 
 // The message of a generation error in the current language.
 std::string_view generation_error_message(generator::GenerationError error);

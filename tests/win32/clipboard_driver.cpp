@@ -72,7 +72,10 @@ class Driver {
       if (!text.has_value()) {
         return "bad";
       }
-      return voran::clipboard::copy_to_clipboard(*api_, *clock_, guard_, *text) ? "failed" : "ok";
+      return voran::clipboard::copy_to_clipboard(*api_, *clock_, guard_, *text) ==
+                     voran::clipboard::CopyOutcome::Copied
+                 ? "ok"
+                 : "failed";
     }
     if (line == "number") {
       return std::to_string(api_->clipboard_sequence_number());

@@ -24,6 +24,26 @@ void set_swap_interval(int interval) {
   }
 }
 
+// What a creation under way has made so far, destroyed on every failed step. A failed step's error
+// text is made in its return statement, before the guard goes, so it reads the step's own error.
+class ContextUnderway {
+ public:
+  explicit ContextUnderway(GlContext& gl) : gl_(&gl) {}
+  ~ContextUnderway() {
+    if (gl_ != nullptr) {
+      destroy_gl_context(*gl_);
+    }
+  }
+  ContextUnderway(const ContextUnderway&) = delete;
+  ContextUnderway& operator=(const ContextUnderway&) = delete;
+
+  // The context is complete and handed out: nothing to destroy.
+  void keep() { gl_ = nullptr; }
+
+ private:
+  GlContext* gl_;
+};
+
 }  // namespace
 
 std::expected<GlContext, RunError> create_gl_context(HWND window, bool vsync) {
@@ -31,6 +51,7 @@ std::expected<GlContext, RunError> create_gl_context(HWND window, bool vsync) {
   if (gl.device == nullptr) {
     return std::unexpected(gl_error(last_error_text("GetDC")));
   }
+  ContextUnderway underway{gl};
   PIXELFORMATDESCRIPTOR wanted{};
   wanted.nSize = sizeof wanted;
   wanted.nVersion = 1;
@@ -43,39 +64,31 @@ std::expected<GlContext, RunError> create_gl_context(HWND window, bool vsync) {
   wanted.iLayerType = PFD_MAIN_PLANE;
   const int format = ChoosePixelFormat(gl.device, &wanted);
   if (format == 0) {
-    const std::string why = last_error_text("ChoosePixelFormat");
-    destroy_gl_context(gl);
-    return std::unexpected(gl_error(why));
+    return std::unexpected(gl_error(last_error_text("ChoosePixelFormat")));
   }
   PIXELFORMATDESCRIPTOR chosen{};
   DescribePixelFormat(gl.device, format, sizeof chosen, &chosen);
   if (!SetPixelFormat(gl.device, format, &chosen)) {
-    const std::string why = last_error_text("SetPixelFormat");
-    destroy_gl_context(gl);
-    return std::unexpected(gl_error(why));
+    return std::unexpected(gl_error(last_error_text("SetPixelFormat")));
   }
   gl.context = wglCreateContext(gl.device);
   if (gl.context == nullptr) {
-    const std::string why = last_error_text("wglCreateContext");
-    destroy_gl_context(gl);
-    return std::unexpected(gl_error(why));
+    return std::unexpected(gl_error(last_error_text("wglCreateContext")));
   }
   if (!wglMakeCurrent(gl.device, gl.context)) {
-    const std::string why = last_error_text("wglMakeCurrent");
-    destroy_gl_context(gl);
-    return std::unexpected(gl_error(why));
+    return std::unexpected(gl_error(last_error_text("wglMakeCurrent")));
   }
   const auto* reported = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const std::string version_text = reported != nullptr ? reported : "";
   const std::optional<GlVersion> version = parse_gl_version(version_text);
   if (!version.has_value() || *version < MINIMUM_GL_VERSION) {
-    destroy_gl_context(gl);
     return std::unexpected(gl_error(version_text.empty()
                                         ? std::string("the driver reports no OpenGL version")
                                         : "the driver reports OpenGL \"" + version_text + "\""));
   }
   gl.version = *version;
   set_swap_interval(vsync ? 1 : 0);
+  underway.keep();
   return gl;
 }
 

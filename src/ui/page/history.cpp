@@ -28,9 +28,9 @@ void clear_history(App& app) {
 // Unlike the page's Copy, a history copy is not refused while the parameters changed: the entry
 // says what it is whatever the settings are now.
 void copy_entry(App& app, toolkit::RepaintRequests& repaints, CopyEntry& copy) {
-  const bool failed = clipboard::copy_to_clipboard(app.services.clipboard, app.services.clock,
-                                                   app.clipboard_guard, copy.entry->text.view());
-  show_copy_result(app, repaints, failed);
+  show_copy_result(app, repaints,
+                   clipboard::copy_to_clipboard(app.services.clipboard, app.services.clock,
+                                                app.clipboard_guard, copy.entry->text.view()));
   generator::release_generated_secret(copy.entry);
 }
 

@@ -77,7 +77,7 @@ class ClearScheduleTest : public ClipboardTest {
       }
     };
     clock.set(COPIED_AT);
-    ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+    ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "ours"), CopyOutcome::Copied);
     ASSERT_EQ(describe(guard.pending), WAITING_FOR_DUE);
     ours = guard.pending->sequence;
   }
@@ -393,7 +393,7 @@ TEST_P(GivenUpCopyForgotten, ByALaterCopyAndItsClear) {
   clipboard.fail("open_clipboard");
   ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
   clock.set({140, 0});
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "later"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "later"), CopyOutcome::Copied);
   if (c.at_later_clear == State::ChangedElsewhere) {
     clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, {}, {}, {}});
   }
@@ -417,7 +417,8 @@ TEST_F(ClearScheduleTest, AFailedCopyAfterGivingUpKeepsTheExitClear) {
   clipboard.fail("open_clipboard");
   ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
   clipboard.fail("open_clipboard");
-  ASSERT_TRUE(copy_to_clipboard(clipboard, clock, guard, "refused"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "refused"),
+            CopyOutcome::ClipboardUnavailable);
   EXPECT_EQ(clipboard_text(), u"ours" + std::u16string(1, u'\0'));
   clipboard.clear_calls();
   clear_at_exit(clipboard, guard);

@@ -35,7 +35,7 @@ class ClearTest : public ClipboardTest, public ::testing::WithParamInterface<Cle
  protected:
   void SetUp() override {
     ClipboardTest::SetUp();
-    ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+    ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "ours"), CopyOutcome::Copied);
     clipboard.clear_calls();
   }
 };
@@ -115,7 +115,7 @@ namespace {
 // recognised as ours, and a copy taken over right after ours must still not be cleared.
 TEST_F(ClipboardTest, NumberMovedAtCloseWhileStillOursIsTheOneCompared) {
   clipboard.changes_counted_at_close = 2;
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "ours"), CopyOutcome::Copied);
   ASSERT_TRUE(guard.pending.has_value());
   EXPECT_EQ(guard.pending->sequence, clipboard.sequence());
   EXPECT_EQ(clear_if_unchanged(clipboard, guard.owner_window, guard.pending->sequence),
@@ -125,7 +125,7 @@ TEST_F(ClipboardTest, NumberMovedAtCloseWhileStillOursIsTheOneCompared) {
 
 TEST_F(ClipboardTest, NumberMovedAtCloseByAnotherWriterIsNotAdopted) {
   clipboard.taken_over_at_close = true;
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "ours"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "ours"), CopyOutcome::Copied);
   ASSERT_TRUE(guard.pending.has_value());
   EXPECT_NE(guard.pending->sequence, clipboard.sequence());
   EXPECT_EQ(clear_if_unchanged(clipboard, guard.owner_window, guard.pending->sequence),

@@ -82,7 +82,7 @@ class CopyAfterAnEarlierCopy : public ClipboardTest {
   void SetUp() override {
     ClipboardTest::SetUp();
     clock.set({5, 0});
-    ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "earlier"));
+    ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "earlier"), CopyOutcome::Copied);
     earlier = *guard.pending;
     earlier_content = clipboard.content();
     earlier_sequence = clipboard.sequence();
@@ -116,7 +116,7 @@ class CopyAfterAnEarlierCopy : public ClipboardTest {
 };
 
 TEST_F(CopyAfterAnEarlierCopy, SucceedsWithTheseCallsAndReplacesTheEarlierClear) {
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, TEXT));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, TEXT), CopyOutcome::Copied);
   EXPECT_EQ(clipboard.calls(), SUCCESS);
   EXPECT_FALSE(clipboard.is_open());
   EXPECT_EQ(formats(), (std::vector<std::uint32_t>{HISTORY_FLAG_FORMAT, CLOUD_FLAG_FORMAT,
@@ -157,7 +157,7 @@ class CopyFailureTest : public CopyAfterAnEarlierCopy,
 TEST_P(CopyFailureTest, FailsCleansUpAndKeepsTheEarlierClear) {
   const FailureCase& c = GetParam();
   clipboard.fail(c.call, c.occurrence);
-  EXPECT_TRUE(copy_to_clipboard(clipboard, clock, guard, TEXT));
+  EXPECT_EQ(copy_to_clipboard(clipboard, clock, guard, TEXT), CopyOutcome::ClipboardUnavailable);
 
   EXPECT_EQ(clipboard.calls(), join({success_through(c.call, c.occurrence), c.after}));
   EXPECT_FALSE(clipboard.is_open());
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CopyAfterAnEarlierCopy, WindowThatCannotBeCreatedLeavesTheSlotEmpty) {
   clipboard.fail("create_owner_window");
-  EXPECT_TRUE(copy_to_clipboard(clipboard, clock, guard, TEXT));
+  EXPECT_EQ(copy_to_clipboard(clipboard, clock, guard, TEXT), CopyOutcome::ClipboardUnavailable);
   EXPECT_EQ(guard.owner_window, nullptr);
 }
 
@@ -257,7 +257,7 @@ TEST_F(CopyAfterAnEarlierCopy, BlockIsFreedWhenItCannotBeLockedForWiping) {
   allow_unwiped_blocks = true;
   clipboard.fail("open_clipboard");
   clipboard.fail("global_lock", 2);
-  EXPECT_TRUE(copy_to_clipboard(clipboard, clock, guard, TEXT));
+  EXPECT_EQ(copy_to_clipboard(clipboard, clock, guard, TEXT), CopyOutcome::ClipboardUnavailable);
   EXPECT_EQ(clipboard.calls(),
             join({success_through("open_clipboard", 1), {"global_lock(b4)", "global_free(b4)"}}));
   EXPECT_EQ(clipboard.blocks().at(3).state, testing::FakeBlock::State::FreedByProgram);

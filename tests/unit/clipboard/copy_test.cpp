@@ -14,7 +14,7 @@ using Copy = ClipboardTest;
 
 TEST_F(Copy, EmptyTextIsASingleZeroUnit) {
   clock.set({7, 250});
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, ""));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, ""), CopyOutcome::Copied);
   ASSERT_FALSE(clipboard.blocks().empty());
   EXPECT_EQ(clipboard.blocks()[0].bytes, 2u);
   EXPECT_EQ(clipboard_text(), std::u16string(1, u'\0'));
@@ -27,10 +27,10 @@ TEST_F(Copy, EmptyTextIsASingleZeroUnit) {
 
 TEST_F(Copy, SecondCopyReplacesTheFirstClear) {
   clock.set({100, 0});
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "first"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "first"), CopyOutcome::Copied);
   const std::uint32_t first_sequence = guard.pending->sequence;
   clock.set({110, 0});
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "second"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "second"), CopyOutcome::Copied);
   EXPECT_NE(clipboard.sequence(), first_sequence);
   EXPECT_EQ(guard.pending,
             (PendingClear{

@@ -26,8 +26,8 @@ std::vector<std::string> window_calls(const std::vector<std::string>& calls) {
 }
 
 TEST_F(OwnerWindow, IsCreatedOnFirstUseAndReused) {
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "one"));
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "two"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "one"), CopyOutcome::Copied);
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "two"), CopyOutcome::Copied);
   EXPECT_EQ(clear_if_unchanged(clipboard, guard.owner_window, guard.pending->sequence),
             ClearOutcome::Cleared);
   EXPECT_EQ(window_calls(clipboard.calls()),
@@ -38,9 +38,9 @@ TEST_F(OwnerWindow, IsCreatedOnFirstUseAndReused) {
 
 TEST_F(OwnerWindow, IsCreatedAgainAfterAFailedCreation) {
   clipboard.fail("create_owner_window");
-  EXPECT_TRUE(copy_to_clipboard(clipboard, clock, guard, "one"));
+  EXPECT_EQ(copy_to_clipboard(clipboard, clock, guard, "one"), CopyOutcome::ClipboardUnavailable);
   EXPECT_EQ(guard.owner_window, nullptr);
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, "two"));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "two"), CopyOutcome::Copied);
   EXPECT_EQ(window_calls(clipboard.calls()),
             (std::vector<std::string>{"create_owner_window", "create_owner_window",
                                       "open_clipboard(w1)"}));

@@ -27,7 +27,7 @@ class Utf16Test : public ClipboardTest, public ::testing::WithParamInterface<Tex
 
 TEST_P(Utf16Test, BuffersHoldTheUnitsAndOneZero) {
   const TextCase& c = GetParam();
-  ASSERT_FALSE(copy_to_clipboard(clipboard, clock, guard, c.utf8));
+  ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, c.utf8), CopyOutcome::Copied);
   const std::size_t bytes = 2 * (c.utf16.size() + 1);
   const auto secret = testing::memory_events_of(testing::MemoryEvent::Kind::Allocate);
   ASSERT_EQ(secret.size(), 1u);
