@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "toolkit/widgets.h"
 #include "ui/actions.h"
@@ -48,6 +49,22 @@ constexpr std::array<KindButton, 5> KIND_BUTTONS{{
     {SecretKind::Fernet, "fernet"},
 }};
 
+// The label of `level` in the current language.
+std::string_view strength_label(StrengthLevel level) {
+  return localized(*STRENGTH_STEPS[static_cast<std::size_t>(level)].label);
+}
+
+// "show" while the value is masked, "hide" while it shows; a click flips `value_hidden`.
+void show_hide_toggle_ui(bool& value_hidden, toolkit::Ui& ui) {
+  toolkit::Button toggle =
+      small_button(localized(value_hidden ? texts::SHOW_VALUE : texts::HIDE_VALUE));
+  toggle.id = "show_hide";
+  toggle.frame = false;
+  if (toolkit::add(ui, toggle).clicked) {
+    value_hidden = !value_hidden;
+  }
+}
+
 }  // namespace
 
 StrengthLevel strength_level(double entropy_bits) {
@@ -57,10 +74,6 @@ StrengthLevel strength_level(double entropy_bits) {
     }
   }
   return StrengthLevel::VeryStrong;
-}
-
-std::string_view strength_label(StrengthLevel level) {
-  return localized(*STRENGTH_STEPS[static_cast<std::size_t>(level)].label);
 }
 
 void kind_selector_ui(App& app, const float& bw, toolkit::Ui& row) {
@@ -94,16 +107,6 @@ void result_heading_ui(bool& value_hidden, const bool& params_changed, toolkit::
                                                : texts::RESULT_HEADING));
   row.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center),
                   [&](toolkit::Ui& right) { show_hide_toggle_ui(value_hidden, right); });
-}
-
-void show_hide_toggle_ui(bool& value_hidden, toolkit::Ui& ui) {
-  toolkit::Button toggle =
-      small_button(localized(value_hidden ? texts::SHOW_VALUE : texts::HIDE_VALUE));
-  toggle.id = "show_hide";
-  toggle.frame = false;
-  if (toolkit::add(ui, toggle).clicked) {
-    value_hidden = !value_hidden;
-  }
 }
 
 void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Color32& accent,

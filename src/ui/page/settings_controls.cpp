@@ -35,6 +35,17 @@ void preset_buttons(std::string_view scope_name, std::span<const std::uint64_t> 
   }
 }
 
+// 16 32 64 for a password, 4 6 8 for a PIN, read left to right; a click sets `length`.
+void length_presets_ui(const bool& pin, std::uint64_t& length, toolkit::Ui& right_to_left) {
+  preset_buttons("length_preset", pin ? std::span{PIN_LENGTH_PRESETS} : PASSWORD_LENGTH_PRESETS,
+                 length, right_to_left);
+}
+
+// 16 32 48 64, read left to right; a click sets `size`.
+void token_size_presets_ui(std::uint64_t& size, toolkit::Ui& right_to_left) {
+  preset_buttons("token_preset", TOKEN_SIZE_PRESETS, size, right_to_left);
+}
+
 }  // namespace
 
 void length_ui(const bool& pin, std::uint64_t& length, std::uint64_t& pin_length,
@@ -49,11 +60,6 @@ void length_ui(const bool& pin, std::uint64_t& length, std::uint64_t& pin_length
       .on_hover_text(localized(texts::LENGTH_HOVER));
   row.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center),
                   [&](toolkit::Ui& right) { length_presets_ui(pin, bound, right); });
-}
-
-void length_presets_ui(const bool& pin, std::uint64_t& length, toolkit::Ui& right_to_left) {
-  preset_buttons("length_preset", pin ? std::span{PIN_LENGTH_PRESETS} : PASSWORD_LENGTH_PRESETS,
-                 length, right_to_left);
 }
 
 void min_digits_ui(const std::uint64_t& length, std::uint64_t& min_digits, toolkit::Ui& row) {
@@ -76,10 +82,6 @@ void token_size_ui(const generator::SecretKind& selected_kind, std::uint64_t& he
                                        .id = "token_size"});
   row.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center),
                   [&](toolkit::Ui& right) { token_size_presets_ui(bound, right); });
-}
-
-void token_size_presets_ui(std::uint64_t& size, toolkit::Ui& right_to_left) {
-  preset_buttons("token_preset", TOKEN_SIZE_PRESETS, size, right_to_left);
 }
 
 }  // namespace voran::ui
