@@ -1,9 +1,6 @@
 // What "Create" and "Copy" do to the application record.
 #pragma once
 
-#include <string_view>
-
-#include "generator/generation_error.h"
 #include "toolkit/repaint_requests.h"
 #include "ui/app.h"
 
@@ -18,8 +15,5 @@ void copy_current(App& app, toolkit::RepaintRequests& repaints);
 
 // The status line for a copy; after a success, a repaint request for when the clear is due.
 void show_copy_result(App& app, toolkit::RepaintRequests& repaints, bool failed);
-
-// The message of a generation error in the current language.
-std::string_view generation_error_message(generator::GenerationError error);
 
 }  // namespace voran::ui
