@@ -19,7 +19,7 @@ std::string version_line() {
   return line;
 }
 
-void channel_link_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
+void channel_link_ui(bool dark_theme, std::string& status, bool& status_is_error,
                      platform::DesktopApi& desktop, toolkit::Ui& ui) {
   toolkit::Response link =
       toolkit::add(ui, toolkit::Button{.caption = toolkit::RichText{CHANNEL_ADDRESS}
@@ -37,7 +37,7 @@ void channel_link_ui(const bool& dark_theme, std::string& status, bool& status_i
   }
 }
 
-void footer_row_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
+void footer_row_ui(bool dark_theme, std::string& status, bool& status_is_error,
                    platform::DesktopApi& desktop, toolkit::Ui& ui) {
   toolkit::label(ui, toolkit::RichText{version_line()}.with_size(VERSION_TEXT_SIZE).as_weak())
       .on_hover_text(localized(texts::VERSION_TOOLTIP));
@@ -48,7 +48,7 @@ void footer_row_ui(const bool& dark_theme, std::string& status, bool& status_is_
 
 }  // namespace
 
-void footer_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
+void footer_ui(bool dark_theme, std::string& status, bool& status_is_error,
                platform::DesktopApi& desktop, toolkit::Ui& ui) {
   const toolkit::Color32 colour =
       status_is_error ? ui.visuals().error_fg_color : toolkit::text_color(ui.visuals());

@@ -13,7 +13,7 @@ inline constexpr float STATUS_TEXT_SIZE = 10.5f;
 inline constexpr float VERSION_TEXT_SIZE = 10.0f;
 inline constexpr float LINK_TEXT_SIZE = 10.0f;
 
-void footer_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
+void footer_ui(bool dark_theme, std::string& status, bool& status_is_error,
                platform::DesktopApi& desktop, toolkit::Ui& ui);
 
 }  // namespace voran::ui

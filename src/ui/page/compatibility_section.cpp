@@ -20,7 +20,7 @@ constexpr std::uint64_t MIN_HIDDEN_COUNT_SETTING = 1;
 
 // Defined below the section that draws them.
 // The hidden-characters row, drawn disabled unless `enabled`.
-void hidden_row_ui(const bool& enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
+void hidden_row_ui(bool enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
                    toolkit::Ui& ui);
 // The "Hidden characters" check box and the count, which is disabled while the box is off.
 void hidden_count_ui(bool& hidden_enabled, std::uint64_t& hidden_count_setting, toolkit::Ui& row);
@@ -65,7 +65,7 @@ void compatibility_section_ui(App& app, toolkit::Ui& ui) {
 
 namespace {
 
-void hidden_row_ui(const bool& enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
+void hidden_row_ui(bool enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
                    toolkit::Ui& ui) {
   if (!enabled) {
     ui.set_enabled(false);

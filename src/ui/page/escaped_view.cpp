@@ -22,7 +22,7 @@ void escaped_text_label(const generator::SecretText& escaped_value, toolkit::Ui&
 
 }  // namespace
 
-void escaped_view_ui(const generator::SecretText& escaped_value, const bool& value_hidden,
+void escaped_view_ui(const generator::SecretText& escaped_value, bool value_hidden,
                      toolkit::Ui& ui) {
   // The mask over the result would be pointless if the secret showed here.
   if (value_hidden) {

@@ -128,7 +128,7 @@ void history_scroll_ui(toolkit::ScrollArea& area, const App& app, HistoryAction&
 
 }  // namespace
 
-HistoryAction history_list_ui(const App& app, const float& view_bottom, toolkit::Ui& ui) {
+HistoryAction history_list_ui(const App& app, float view_bottom, toolkit::Ui& ui) {
   HistoryAction pending = NoAction{};
   const toolkit::IdScope scope{ui, "history"};
   ui.horizontal([&](toolkit::Ui& row) { history_header_ui(app, pending, row); });

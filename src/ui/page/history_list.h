@@ -42,7 +42,7 @@ inline constexpr float HISTORY_ROW_MARGIN_X = 6.0f;
 inline constexpr std::uint64_t HISTORY_MASK_MAX_LENGTH = 48;
 
 // The body of the section "activity"; the caller carries out and releases what it returns.
-HistoryAction history_list_ui(const App& app, const float& view_bottom, toolkit::Ui& ui);
+HistoryAction history_list_ui(const App& app, float view_bottom, toolkit::Ui& ui);
 void history_header_ui(const App& app, HistoryAction& pending, toolkit::Ui& row);
 void history_entries_ui(toolkit::StyleRef saved_style, const App& app, HistoryAction& pending,
                         toolkit::Ui& content);

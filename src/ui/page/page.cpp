@@ -51,9 +51,9 @@ void hidden_inserted_note(const generator::GeneratedSecret& result, toolkit::Ui&
 }
 
 // The page, every frame, in its order.
-void page_ui(toolkit::StyleRef saved_page_style, float& h, App& app, toolkit::Ui& ui) {
+void page_ui(toolkit::StyleRef saved_page_style, float h, App& app, toolkit::Ui& ui) {
   ui.set_style(std::move(saved_page_style));
-  float view_bottom = ui.max_rect().min.y + h;
+  const float view_bottom = ui.max_rect().min.y + h;
   const bool dark_theme = app.dark_theme;
   const toolkit::Color32 accent_colour = accent(dark_theme);
 
@@ -93,14 +93,14 @@ void page_ui(toolkit::StyleRef saved_page_style, float& h, App& app, toolkit::Ui
 }
 
 // The thin bar on the area; the page drawn in it with the style saved before the bar's look.
-void page_scroll_ui(toolkit::ScrollArea& area, float& h, App& app, toolkit::Ui& ui) {
+void page_scroll_ui(toolkit::ScrollArea& area, float h, App& app, toolkit::Ui& ui) {
   show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
     page_ui(std::move(saved), h, app, content);
   });
 }
 
 // The column of width `w`.
-void column_ui(const float& w, App& app, toolkit::Ui& ui) {
+void column_ui(float w, App& app, toolkit::Ui& ui) {
   ui.allocate_ui_with_layout({w, ui.available_height()},
                              toolkit::Layout::top_down(toolkit::Align::Min),
                              [&](toolkit::Ui& column) { main_scroll_ui(app, column); });
@@ -118,7 +118,7 @@ void central_column_ui(App& app, toolkit::Ui& ui) {
 }
 
 void main_scroll_ui(App& app, toolkit::Ui& ui) {
-  float h = page_view_height(ui.available_height(), ui.ctx().pixels_per_point());
+  const float h = page_view_height(ui.available_height(), ui.ctx().pixels_per_point());
   toolkit::ScrollArea area{.id_source = PAGE_SCROLL_ID,
                            .max_size = {toolkit::UNBOUNDED, h},
                            .auto_shrink_x = false,

@@ -76,7 +76,7 @@ StrengthLevel strength_level(double entropy_bits) {
   return StrengthLevel::VeryStrong;
 }
 
-void kind_selector_ui(App& app, const float& bw, toolkit::Ui& row) {
+void kind_selector_ui(App& app, float bw, toolkit::Ui& row) {
   const toolkit::IdScope scope{row, "kind"};
   const toolkit::Color32 accent_colour = accent(app.dark_theme);
   for (const KindButton& kind : KIND_BUTTONS) {
@@ -102,14 +102,14 @@ void kind_selector_ui(App& app, const float& bw, toolkit::Ui& row) {
   }
 }
 
-void result_heading_ui(bool& value_hidden, const bool& params_changed, toolkit::Ui& row) {
+void result_heading_ui(bool& value_hidden, bool params_changed, toolkit::Ui& row) {
   section_header(row, localized(params_changed ? texts::RESULT_HEADING_PARAMS_CHANGED
                                                : texts::RESULT_HEADING));
   row.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center),
                   [&](toolkit::Ui& right) { show_hide_toggle_ui(value_hidden, right); });
 }
 
-void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Color32& accent,
+void result_info_ui(const generator::GeneratedSecret& result, toolkit::Color32 accent,
                     toolkit::Ui& row) {
   const std::string kind_length = kind_and_length(result);
   toolkit::label(row, toolkit::RichText{kind_length}.with_size(INFO_TEXT_SIZE).as_weak());
@@ -129,7 +129,7 @@ void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Col
                           .as_weak());
 }
 
-void action_buttons_ui(const toolkit::Color32& accent, App& app, toolkit::Ui& row) {
+void action_buttons_ui(toolkit::Color32 accent, App& app, toolkit::Ui& row) {
   const float w = (row.available_width() - row.style().spacing.item_spacing.x) / 2.0f;
   toolkit::Response create = toolkit::add(
       row, toolkit::Button{.caption = toolkit::RichText{localized(texts::CREATE_CAPTION)}
