@@ -49,9 +49,7 @@ std::string_view history_mask(std::uint64_t visible_length) {
 std::string entry_summary(const generator::GeneratedSecret& result) {
   std::string summary = kind_and_length(result);
   summary += texts::INFO_SEPARATOR;
-  summary += whole_bits(result.entropy_bits);
-  summary += ' ';
-  summary += localized(texts::UNIT_BITS);
+  summary += bits_phrase(result.entropy_bits);
   if (result.hidden_inserted > 0) {
     summary += fill_count(localized(texts::HISTORY_HIDDEN_PART), result.hidden_inserted);
   }

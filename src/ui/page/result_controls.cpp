@@ -118,9 +118,7 @@ void result_info_ui(const generator::GeneratedSecret& result, toolkit::Color32 a
                           ? texts::ENTROPY_AT_LEAST
                           : texts::ENTROPY_EXACT};
   entropy += ' ';
-  entropy += whole_bits(result.entropy_bits);
-  entropy += ' ';
-  entropy += localized(texts::UNIT_BITS);
+  entropy += bits_phrase(result.entropy_bits);
   toolkit::label(row, toolkit::RichText{entropy}.with_size(INFO_TEXT_SIZE).with_color(accent))
       .on_hover_text(localized(texts::ENTROPY_HOVER));
 
