@@ -1,9 +1,12 @@
 #include "ui/actions.h"
 
+#include <expected>
+#include <string_view>
 #include <utility>
 
 #include "clipboard/clipboard_guard.h"
 #include "clipboard/copy.h"
+#include "generator/generation_error.h"
 #include "generator/password.h"
 #include "generator/token.h"
 #include "platform/fail_fast.h"
@@ -44,8 +47,7 @@ std::expected<GeneratedSecret, GenerationError> generate_selected(App& app) {
   platform::fail_fast("unknown secret kind");
 }
 
-}  // namespace
-
+// The message of a generation error in the current language.
 std::string_view generation_error_message(GenerationError error) {
   switch (error) {
     case GenerationError::LengthOutOfRange:
@@ -61,6 +63,8 @@ std::string_view generation_error_message(GenerationError error) {
   }
   platform::fail_fast("unknown generation error");
 }
+
+}  // namespace
 
 void create_secret(App& app) {
   app.params_changed = false;

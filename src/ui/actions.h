@@ -1,10 +1,7 @@
 // What "Create" and "Copy" do to the application record.
 #pragma once
 
-#include <string_view>
-
 #include "clipboard/copy.h"
-#include "generator/generation_error.h"
 #include "toolkit/repaint_requests.h"
 #include "ui/app.h"
 
@@ -19,8 +16,5 @@ void copy_current(App& app, toolkit::RepaintRequests& repaints);
 
 // The status line for a copy; after a success, a repaint request for when the clear is due.
 void show_copy_result(App& app, toolkit::RepaintRequests& repaints, clipboard::CopyOutcome outcome);
-
-// The message of a generation error in the current language.
-std::string_view generation_error_message(generator::GenerationError error);
 
 }  // namespace voran::ui

@@ -25,6 +25,11 @@ constexpr std::size_t FIRST_QUERY_BYTES = 2048;
 constexpr std::array<std::uint8_t, 6> ENGLISH_CODE_DATA{'e', 0, 'n', 0, 0, 0};
 constexpr std::array<std::uint8_t, 6> RUSSIAN_CODE_DATA{'r', 0, 'u', 0, 0, 0};
 
+// True for exactly the two bytes "en".
+bool is_english_code(std::string_view text) {
+  return text == "en";
+}
+
 UiLanguage read_language(platform::RegistryApi& registry, platform::RegistryKey key) {
   std::vector<std::uint8_t> buffer(FIRST_QUERY_BYTES);
   std::uint32_t type = 0;
@@ -57,10 +62,6 @@ UiLanguage load_language(platform::RegistryApi& registry) {
   const UiLanguage language = read_language(registry, key);
   registry.close_key(key);
   return language;
-}
-
-bool is_english_code(std::string_view text) {
-  return text == "en";
 }
 
 bool store_language(platform::RegistryApi& registry, UiLanguage language) {

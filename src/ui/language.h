@@ -24,9 +24,6 @@ inline constexpr std::u16string_view LANGUAGE_VALUE_NAME = u"Language";
 // The stored language: English only for exactly "en"; anything else, or any error, is Russian.
 UiLanguage load_language(platform::RegistryApi& registry);
 
-// True for exactly the two bytes "en".
-bool is_english_code(std::string_view text);
-
 // Stores `language` as a REG_SZ value; false when the key cannot be created or the value set.
 bool store_language(platform::RegistryApi& registry, UiLanguage language);
 

@@ -5,9 +5,13 @@
 #include "ui/style/font_roles.h"
 #include "ui/style/palette.h"
 #include "ui/texts.h"
+#include "ui/version.h"
 
 namespace voran::ui {
 
+namespace {
+
+// "voran 0.1.2 / tamsik prod."
 std::string version_line() {
   std::string line{texts::VERSION_LINE_BEFORE};
   line += APP_VERSION;
@@ -15,31 +19,7 @@ std::string version_line() {
   return line;
 }
 
-void footer_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
-               platform::DesktopApi& desktop, toolkit::Ui& ui) {
-  const toolkit::Color32 colour =
-      status_is_error ? ui.visuals().error_fg_color : toolkit::text_color(ui.visuals());
-  // One line cut to the panel's width; hovering it shows the whole line, cut or not.
-  toolkit::Response line = toolkit::add(
-      ui, toolkit::Label{
-              .text = toolkit::RichText{status}.with_size(STATUS_TEXT_SIZE).with_color(colour),
-              .wrap = toolkit::TextWrap::Truncate,
-              .hover_full_text = false});
-  line.on_hover_text(status);
-  ui.horizontal(
-      [&](toolkit::Ui& row) { footer_row_ui(dark_theme, status, status_is_error, desktop, row); });
-}
-
-void footer_row_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
-                   platform::DesktopApi& desktop, toolkit::Ui& ui) {
-  toolkit::label(ui, toolkit::RichText{version_line()}.with_size(VERSION_TEXT_SIZE).as_weak())
-      .on_hover_text(localized(texts::VERSION_TOOLTIP));
-  ui.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center), [&](toolkit::Ui& right) {
-    channel_link_ui(dark_theme, status, status_is_error, desktop, right);
-  });
-}
-
-void channel_link_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
+void channel_link_ui(bool dark_theme, std::string& status, bool& status_is_error,
                      platform::DesktopApi& desktop, toolkit::Ui& ui) {
   toolkit::Response link =
       toolkit::add(ui, toolkit::Button{.caption = toolkit::RichText{CHANNEL_ADDRESS}
@@ -55,6 +35,32 @@ void channel_link_ui(const bool& dark_theme, std::string& status, bool& status_i
   if (link.clicked) {
     open_channel(status, status_is_error, desktop);
   }
+}
+
+void footer_row_ui(bool dark_theme, std::string& status, bool& status_is_error,
+                   platform::DesktopApi& desktop, toolkit::Ui& ui) {
+  toolkit::label(ui, toolkit::RichText{version_line()}.with_size(VERSION_TEXT_SIZE).as_weak())
+      .on_hover_text(localized(texts::VERSION_TOOLTIP));
+  ui.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center), [&](toolkit::Ui& right) {
+    channel_link_ui(dark_theme, status, status_is_error, desktop, right);
+  });
+}
+
+}  // namespace
+
+void footer_ui(bool dark_theme, std::string& status, bool& status_is_error,
+               platform::DesktopApi& desktop, toolkit::Ui& ui) {
+  const toolkit::Color32 colour =
+      status_is_error ? ui.visuals().error_fg_color : toolkit::text_color(ui.visuals());
+  // One line cut to the panel's width; hovering it shows the whole line, cut or not.
+  toolkit::Response line = toolkit::add(
+      ui, toolkit::Label{
+              .text = toolkit::RichText{status}.with_size(STATUS_TEXT_SIZE).with_color(colour),
+              .wrap = toolkit::TextWrap::Truncate,
+              .hover_full_text = false});
+  line.on_hover_text(status);
+  ui.horizontal(
+      [&](toolkit::Ui& row) { footer_row_ui(dark_theme, status, status_is_error, desktop, row); });
 }
 
 }  // namespace voran::ui

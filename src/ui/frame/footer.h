@@ -3,11 +3,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/desktop_api.h"
 #include "toolkit/ui.h"
-#include "ui/version.h"
 
 namespace voran::ui {
 
@@ -15,14 +13,7 @@ inline constexpr float STATUS_TEXT_SIZE = 10.5f;
 inline constexpr float VERSION_TEXT_SIZE = 10.0f;
 inline constexpr float LINK_TEXT_SIZE = 10.0f;
 
-// "voran 0.1.2 / tamsik prod."
-std::string version_line();
-
-void footer_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
+void footer_ui(bool dark_theme, std::string& status, bool& status_is_error,
                platform::DesktopApi& desktop, toolkit::Ui& ui);
-void footer_row_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
-                   platform::DesktopApi& desktop, toolkit::Ui& ui);
-void channel_link_ui(const bool& dark_theme, std::string& status, bool& status_is_error,
-                     platform::DesktopApi& desktop, toolkit::Ui& ui);
 
 }  // namespace voran::ui

@@ -13,6 +13,14 @@ namespace voran::ui {
 
 namespace {
 
+// Maximises a restored window and restores a maximised one; the window's own report wins over
+// the remembered state.
+void toggle_maximized(App& app, toolkit::Context& context) {
+  const bool maximized = context.maximized().value_or(app.maximized);
+  app.maximized = !maximized;
+  context.send_command(toolkit::command::SetMaximized{!maximized});
+}
+
 bool title_button(toolkit::Ui& row, std::string_view id, std::string_view caption,
                   toolkit::Vec2 size, const Text& tooltip) {
   toolkit::Button button = regular_button(caption);
@@ -56,13 +64,6 @@ void drag_area_ui(App& app, toolkit::Ui& row) {
   }
 }
 
-}  // namespace
-
-void title_bar_ui(App& app, toolkit::Ui& ui) {
-  ui.with_layout(toolkit::Layout::left_to_right(toolkit::Align::Center),
-                 [&](toolkit::Ui& row) { title_bar_row_ui(app, row); });
-}
-
 void title_bar_row_ui(App& app, toolkit::Ui& row) {
   toolkit::Context& context = row.ctx();
   const toolkit::IdScope scope{row, "title"};
@@ -94,10 +95,11 @@ void title_bar_row_ui(App& app, toolkit::Ui& row) {
   }
 }
 
-void toggle_maximized(App& app, toolkit::Context& context) {
-  const bool maximized = context.maximized().value_or(app.maximized);
-  app.maximized = !maximized;
-  context.send_command(toolkit::command::SetMaximized{!maximized});
+}  // namespace
+
+void title_bar_ui(App& app, toolkit::Ui& ui) {
+  ui.with_layout(toolkit::Layout::left_to_right(toolkit::Align::Center),
+                 [&](toolkit::Ui& row) { title_bar_row_ui(app, row); });
 }
 
 void toggle_theme(App& app, toolkit::Context& context) {

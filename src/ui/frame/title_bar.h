@@ -23,11 +23,7 @@ inline float drag_area_width(float available) {
 }
 
 void title_bar_ui(App& app, toolkit::Ui& ui);
-void title_bar_row_ui(App& app, toolkit::Ui& row);
 
-// Maximises a restored window and restores a maximised one; the window's own report wins over
-// the remembered state.
-void toggle_maximized(App& app, toolkit::Context& context);
 // Flips dark_theme and applies that theme.
 void toggle_theme(App& app, toolkit::Context& context);
 

@@ -22,7 +22,7 @@ void banner(toolkit::Ui& ui) {
                       block);
 }
 
-void tagline_ui(const bool& dark_theme, toolkit::Ui& ui) {
+void tagline_ui(bool dark_theme, toolkit::Ui& ui) {
   toolkit::label(ui, toolkit::RichText{localized(texts::TAGLINE)}
                          .with_size(TAGLINE_TEXT_SIZE)
                          .with_color(accent(dark_theme)));

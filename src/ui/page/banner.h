@@ -34,6 +34,6 @@ inline constexpr float TAGLINE_TEXT_SIZE = 10.0f;
 void banner(toolkit::Ui& ui);
 
 // "passwords / tokens / keys" in the accent of the theme.
-void tagline_ui(const bool& dark_theme, toolkit::Ui& ui);
+void tagline_ui(bool dark_theme, toolkit::Ui& ui);
 
 }  // namespace voran::ui

@@ -1,5 +1,8 @@
 #include "ui/page/compatibility_section.h"
 
+#include <cstdint>
+#include <string>
+
 #include "generator/character_sets.h"
 #include "generator/password.h"
 #include "toolkit/widgets.h"
@@ -15,8 +18,14 @@ namespace {
 // The count field's lower end: a user who wants none turns the check box off.
 constexpr std::uint64_t MIN_HIDDEN_COUNT_SETTING = 1;
 
-}  // namespace
+// Defined below the section that draws them.
+// The hidden-characters row, drawn disabled unless `enabled`.
+void hidden_row_ui(bool enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
+                   toolkit::Ui& ui);
+// The "Hidden characters" check box and the count, which is disabled while the box is off.
+void hidden_count_ui(bool& hidden_enabled, std::uint64_t& hidden_count_setting, toolkit::Ui& row);
 
+// The shell filter's hover text in the current language, naming each filtered character.
 std::string shell_filter_hover_text() {
   std::string text{localized(texts::SHELL_FILTER_HOVER_BEFORE)};
   for (std::size_t i = 0; i < generator::SHELL_FILTER_CHARS.size(); ++i) {
@@ -28,6 +37,8 @@ std::string shell_filter_hover_text() {
   text += localized(texts::SHELL_FILTER_HOVER_AFTER);
   return text;
 }
+
+}  // namespace
 
 void compatibility_section_ui(App& app, toolkit::Ui& ui) {
   generator::PasswordOptions& options = app.password_options;
@@ -52,7 +63,9 @@ void compatibility_section_ui(App& app, toolkit::Ui& ui) {
       ui, toolkit::RichText{localized(texts::HIDDEN_NOTE)}.with_size(HIDDEN_NOTE_SIZE).as_weak());
 }
 
-void hidden_row_ui(const bool& enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
+namespace {
+
+void hidden_row_ui(bool enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
                    toolkit::Ui& ui) {
   if (!enabled) {
     ui.set_enabled(false);
@@ -73,5 +86,7 @@ void hidden_count_ui(bool& hidden_enabled, std::uint64_t& hidden_count_setting, 
                                     .max = generator::MAX_HIDDEN_COUNT,
                                     .id = "hidden_count"});
 }
+
+}  // namespace
 
 }  // namespace voran::ui

@@ -7,7 +7,22 @@
 
 namespace voran::ui {
 
-void escaped_view_ui(const generator::SecretText& escaped_value, const bool& value_hidden,
+namespace {
+
+// The escaped form as one wrapped, unselectable monospace label; it shows the secret's own
+// buffer, never a copy.
+void escaped_text_label(const generator::SecretText& escaped_value, toolkit::Ui& ui) {
+  toolkit::add(ui, toolkit::Label{.text = toolkit::RichText{escaped_value.view()}
+                                              .with_text_style(toolkit::TextStyle::Monospace)
+                                              .with_size(ESCAPED_TEXT_SIZE)
+                                              .with_color(toolkit::text_color(ui.visuals())),
+                                  .wrap = toolkit::TextWrap::Wrap,
+                                  .selectable = false});
+}
+
+}  // namespace
+
+void escaped_view_ui(const generator::SecretText& escaped_value, bool value_hidden,
                      toolkit::Ui& ui) {
   // The mask over the result would be pointless if the secret showed here.
   if (value_hidden) {
@@ -20,15 +35,6 @@ void escaped_view_ui(const generator::SecretText& escaped_value, const bool& val
                                  .auto_shrink_y = true};
   toolkit::show(ui, area,
                 [&](toolkit::Ui& content) { escaped_text_label(escaped_value, content); });
-}
-
-void escaped_text_label(const generator::SecretText& escaped_value, toolkit::Ui& ui) {
-  toolkit::add(ui, toolkit::Label{.text = toolkit::RichText{escaped_value.view()}
-                                              .with_text_style(toolkit::TextStyle::Monospace)
-                                              .with_size(ESCAPED_TEXT_SIZE)
-                                              .with_color(toolkit::text_color(ui.visuals())),
-                                  .wrap = toolkit::TextWrap::Wrap,
-                                  .selectable = false});
 }
 
 }  // namespace voran::ui

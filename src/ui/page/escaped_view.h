@@ -13,10 +13,7 @@ inline constexpr std::string_view ESCAPED_SCROLL_ID = "repr-scroll";
 inline constexpr float ESCAPED_SCROLL_MAX_HEIGHT = 100.0f;
 inline constexpr float ESCAPED_TEXT_SIZE = 12.0f;
 
-void escaped_view_ui(const generator::SecretText& escaped_value, const bool& value_hidden,
+void escaped_view_ui(const generator::SecretText& escaped_value, bool value_hidden,
                      toolkit::Ui& ui);
-// The escaped form as one wrapped, unselectable monospace label; it shows the secret's own
-// buffer, never a copy.
-void escaped_text_label(const generator::SecretText& escaped_value, toolkit::Ui& ui);
 
 }  // namespace voran::ui

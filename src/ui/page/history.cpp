@@ -36,7 +36,7 @@ void copy_entry(App& app, toolkit::RepaintRequests& repaints, CopyEntry& copy) {
 
 }  // namespace
 
-void history_section_ui(App& app, float& view_bottom, toolkit::Ui& ui) {
+void history_section_ui(App& app, float view_bottom, toolkit::Ui& ui) {
   const std::string title =
       fill_count(localized(texts::HISTORY_SECTION), app.session_history.size());
   auto section = toolkit::show(

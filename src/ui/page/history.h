@@ -7,6 +7,6 @@
 namespace voran::ui {
 
 // The section "Session / {}" and the one action of its list, carried out in the same frame.
-void history_section_ui(App& app, float& view_bottom, toolkit::Ui& ui);
+void history_section_ui(App& app, float view_bottom, toolkit::Ui& ui);
 
 }  // namespace voran::ui

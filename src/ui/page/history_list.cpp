@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "toolkit/frame.h"
+#include "toolkit/scroll_area.h"
 #include "toolkit/tooltip.h"
 #include "toolkit/widgets.h"
 #include "ui/language.h"
@@ -35,9 +37,96 @@ constexpr auto LONGEST_MASK = [] {
   return mask;
 }();
 
+// The shade characters of a masked row: one for an empty value, else one per visible character
+// up to 48, in the cycle ▓▒░. A view of a text that lives for the whole run.
+std::string_view history_mask(std::uint64_t visible_length) {
+  const std::uint64_t n =
+      visible_length == 0 ? 1 : std::min(visible_length, HISTORY_MASK_MAX_LENGTH);
+  return std::string_view{LONGEST_MASK.data(), n * SHADE_BYTES};
+}
+
+// Kind · length · entropy, and the hidden part when there is one, in the current language.
+std::string entry_summary(const generator::GeneratedSecret& result) {
+  std::string summary = kind_and_length(result);
+  summary += texts::INFO_SEPARATOR;
+  summary += bits_phrase(result.entropy_bits);
+  if (result.hidden_inserted > 0) {
+    summary += fill_count(localized(texts::HISTORY_HIDDEN_PART), result.hidden_inserted);
+  }
+  return summary;
+}
+
+void entry_summary_tooltip_ui(const generator::GeneratedSecret& result, toolkit::Ui& tooltip) {
+  tooltip.style_mut().interaction.selectable_labels = false;
+  const std::string summary = entry_summary(result);
+  toolkit::label(tooltip, toolkit::RichText{summary});
+}
+
+void history_entry_contents_ui(const App& app, const generator::GeneratedSecret& result,
+                               const generator::SecretRef& entry, HistoryAction& pending,
+                               toolkit::Ui& row) {
+  const float w =
+      std::max(row.available_width() - HISTORY_COPY_WIDTH - row.style().spacing.item_spacing.x,
+               HISTORY_MIN_BOX_WIDTH);
+  // The value is only borrowed, never copied; the mask holds no secret.
+  const std::string_view value =
+      app.value_hidden ? history_mask(result.visible_length) : result.text.view();
+  std::string kind{kind_name(result.kind)};
+  kind += KIND_GAP;
+  const toolkit::Visuals& visuals = row.visuals();
+  const toolkit::Response label = toolkit::add(
+      row, toolkit::MultiRunLabel{.runs = {{kind,
+                                            {HISTORY_KIND_TEXT_SIZE, family(FAMILY_FIELD)},
+                                            toolkit::weak_text_color(visuals)},
+                                           {value,
+                                            {HISTORY_VALUE_TEXT_SIZE, family(FAMILY_FIELD)},
+                                            toolkit::text_color(visuals)}},
+                                  .wrap = toolkit::TextWrap::Truncate,
+                                  .id = "value",
+                                  .exact_size = toolkit::Vec2{w, HISTORY_BOX_HEIGHT}});
+  // Under the whole text of a cut label, when that shows too.
+  toolkit::on_hover_ui(label,
+                       [&](toolkit::Ui& tooltip) { entry_summary_tooltip_ui(result, tooltip); });
+
+  toolkit::Button copy = small_button(localized(texts::HISTORY_COPY));
+  copy.id = "copy";
+  copy.exact_size = toolkit::Vec2{HISTORY_COPY_WIDTH, HISTORY_BOX_HEIGHT};
+  toolkit::Response response = toolkit::add(row, copy);
+  response.on_hover_text(localized(texts::HISTORY_COPY_HOVER));
+  // The first Copy of the frame wins, and none after a Clear.
+  if (response.clicked && std::holds_alternative<NoAction>(pending)) {
+    pending = CopyEntry{generator::share_generated_secret(entry)};
+  }
+}
+
+void history_entry_row_ui(const App& app, const generator::GeneratedSecret& result,
+                          const generator::SecretRef& entry, HistoryAction& pending,
+                          toolkit::Ui& ui) {
+  ui.horizontal(
+      [&](toolkit::Ui& row) { history_entry_contents_ui(app, result, entry, pending, row); });
+}
+
+void history_entry_ui(const generator::SecretRef& entry, const App& app, HistoryAction& pending,
+                      toolkit::Ui& ui) {
+  const toolkit::Frame frame{
+      .inner_margin = {.left = HISTORY_ROW_MARGIN_X, .right = HISTORY_ROW_MARGIN_X},
+      .fill = toolkit::CLEAR,
+      .stroke = ui.visuals().widgets.noninteractive.bg_stroke};
+  toolkit::show(ui, frame, [&](toolkit::Ui& body) {
+    history_entry_row_ui(app, *entry, entry, pending, body);
+  });
+}
+
+void history_scroll_ui(toolkit::ScrollArea& area, const App& app, HistoryAction& pending,
+                       toolkit::Ui& ui) {
+  show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
+    history_entries_ui(std::move(saved), app, pending, content);
+  });
+}
+
 }  // namespace
 
-HistoryAction history_list_ui(const App& app, const float& view_bottom, toolkit::Ui& ui) {
+HistoryAction history_list_ui(const App& app, float view_bottom, toolkit::Ui& ui) {
   HistoryAction pending = NoAction{};
   const toolkit::IdScope scope{ui, "history"};
   ui.horizontal([&](toolkit::Ui& row) { history_header_ui(app, pending, row); });
@@ -80,13 +169,6 @@ void history_header_ui(const App& app, HistoryAction& pending, toolkit::Ui& row)
   }
 }
 
-void history_scroll_ui(toolkit::ScrollArea& area, const App& app, HistoryAction& pending,
-                       toolkit::Ui& ui) {
-  show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
-    history_entries_ui(std::move(saved), app, pending, content);
-  });
-}
-
 void history_entries_ui(toolkit::StyleRef saved_style, const App& app, HistoryAction& pending,
                         toolkit::Ui& content) {
   content.set_style(std::move(saved_style));
@@ -96,67 +178,6 @@ void history_entries_ui(toolkit::StyleRef saved_style, const App& app, HistoryAc
     const toolkit::IdScope row_scope{content, toolkit::ObjectIdentity{entry.identity()}};
     content.scope([&](toolkit::Ui& nested) { history_entry_ui(entry, app, pending, nested); });
   }
-}
-
-void history_entry_ui(const generator::SecretRef& entry, const App& app, HistoryAction& pending,
-                      toolkit::Ui& ui) {
-  const toolkit::Frame frame{
-      .inner_margin = {.left = HISTORY_ROW_MARGIN_X, .right = HISTORY_ROW_MARGIN_X},
-      .fill = toolkit::CLEAR,
-      .stroke = ui.visuals().widgets.noninteractive.bg_stroke};
-  toolkit::show(ui, frame, [&](toolkit::Ui& body) {
-    history_entry_row_ui(app, *entry, entry, pending, body);
-  });
-}
-
-void history_entry_row_ui(const App& app, const generator::GeneratedSecret& result,
-                          const generator::SecretRef& entry, HistoryAction& pending,
-                          toolkit::Ui& ui) {
-  ui.horizontal(
-      [&](toolkit::Ui& row) { history_entry_contents_ui(app, result, entry, pending, row); });
-}
-
-void history_entry_contents_ui(const App& app, const generator::GeneratedSecret& result,
-                               const generator::SecretRef& entry, HistoryAction& pending,
-                               toolkit::Ui& row) {
-  const float w =
-      std::max(row.available_width() - HISTORY_COPY_WIDTH - row.style().spacing.item_spacing.x,
-               HISTORY_MIN_BOX_WIDTH);
-  // The value is only borrowed, never copied; the mask holds no secret.
-  const std::string_view value =
-      app.value_hidden ? history_mask(result.visible_length) : result.text.view();
-  std::string kind{kind_name(result.kind)};
-  kind += KIND_GAP;
-  const toolkit::Visuals& visuals = row.visuals();
-  const toolkit::Response label = toolkit::add(
-      row, toolkit::MultiRunLabel{.runs = {{kind,
-                                            {HISTORY_KIND_TEXT_SIZE, family(FAMILY_FIELD)},
-                                            toolkit::weak_text_color(visuals)},
-                                           {value,
-                                            {HISTORY_VALUE_TEXT_SIZE, family(FAMILY_FIELD)},
-                                            toolkit::text_color(visuals)}},
-                                  .wrap = toolkit::TextWrap::Truncate,
-                                  .id = "value",
-                                  .exact_size = toolkit::Vec2{w, HISTORY_BOX_HEIGHT}});
-  // Under the whole text of a cut label, when that shows too.
-  toolkit::on_hover_ui(label,
-                       [&](toolkit::Ui& tooltip) { entry_summary_tooltip_ui(result, tooltip); });
-
-  toolkit::Button copy = small_button(localized(texts::HISTORY_COPY));
-  copy.id = "copy";
-  copy.exact_size = toolkit::Vec2{HISTORY_COPY_WIDTH, HISTORY_BOX_HEIGHT};
-  toolkit::Response response = toolkit::add(row, copy);
-  response.on_hover_text(localized(texts::HISTORY_COPY_HOVER));
-  // The first Copy of the frame wins, and none after a Clear.
-  if (response.clicked && std::holds_alternative<NoAction>(pending)) {
-    pending = CopyEntry{generator::share_generated_secret(entry)};
-  }
-}
-
-void entry_summary_tooltip_ui(const generator::GeneratedSecret& result, toolkit::Ui& tooltip) {
-  tooltip.style_mut().interaction.selectable_labels = false;
-  const std::string summary = entry_summary(result);
-  toolkit::label(tooltip, toolkit::RichText{summary});
 }
 
 void release_history_action(HistoryAction& action) {
@@ -169,24 +190,6 @@ float history_max_height(float view_bottom, float cursor_y, float spacing_y) {
   float h = view_bottom - cursor_y - spacing_y - HISTORY_BOTTOM_GAP;
   h = std::max(h, HISTORY_MIN_HEIGHT);
   return std::min(h, HISTORY_MAX_HEIGHT);
-}
-
-std::string_view history_mask(std::uint64_t visible_length) {
-  const std::uint64_t n =
-      visible_length == 0 ? 1 : std::min(visible_length, HISTORY_MASK_MAX_LENGTH);
-  return std::string_view{LONGEST_MASK.data(), n * SHADE_BYTES};
-}
-
-std::string entry_summary(const generator::GeneratedSecret& result) {
-  std::string summary = kind_and_length(result);
-  summary += texts::INFO_SEPARATOR;
-  summary += whole_bits(result.entropy_bits);
-  summary += ' ';
-  summary += localized(texts::UNIT_BITS);
-  if (result.hidden_inserted > 0) {
-    summary += fill_count(localized(texts::HISTORY_HIDDEN_PART), result.hidden_inserted);
-  }
-  return summary;
 }
 
 }  // namespace voran::ui

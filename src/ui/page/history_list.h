@@ -5,12 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <variant>
 
 #include "generator/shared_secret.h"
-#include "toolkit/scroll_area.h"
 #include "toolkit/style_ref.h"
 #include "toolkit/ui.h"
 #include "ui/app.h"
@@ -44,33 +42,15 @@ inline constexpr float HISTORY_ROW_MARGIN_X = 6.0f;
 inline constexpr std::uint64_t HISTORY_MASK_MAX_LENGTH = 48;
 
 // The body of the section "activity"; the caller carries out and releases what it returns.
-HistoryAction history_list_ui(const App& app, const float& view_bottom, toolkit::Ui& ui);
+HistoryAction history_list_ui(const App& app, float view_bottom, toolkit::Ui& ui);
 void history_header_ui(const App& app, HistoryAction& pending, toolkit::Ui& row);
-void history_scroll_ui(toolkit::ScrollArea& area, const App& app, HistoryAction& pending,
-                       toolkit::Ui& ui);
 void history_entries_ui(toolkit::StyleRef saved_style, const App& app, HistoryAction& pending,
                         toolkit::Ui& content);
-void history_entry_ui(const generator::SecretRef& entry, const App& app, HistoryAction& pending,
-                      toolkit::Ui& ui);
-void history_entry_row_ui(const App& app, const generator::GeneratedSecret& result,
-                          const generator::SecretRef& entry, HistoryAction& pending,
-                          toolkit::Ui& ui);
-void history_entry_contents_ui(const App& app, const generator::GeneratedSecret& result,
-                               const generator::SecretRef& entry, HistoryAction& pending,
-                               toolkit::Ui& row);
-void entry_summary_tooltip_ui(const generator::GeneratedSecret& result, toolkit::Ui& tooltip);
 
 // Gives up the entry of a CopyEntry; nothing for the other two.
 void release_history_action(HistoryAction& action);
 
 // The list's height: the rest of the first screenful below `cursor_y`, within 24 to 160 points.
 float history_max_height(float view_bottom, float cursor_y, float spacing_y);
-
-// The shade characters of a masked row: one for an empty value, else one per visible character
-// up to 48, in the cycle ▓▒░. A view of a text that lives for the whole run.
-std::string_view history_mask(std::uint64_t visible_length);
-
-// Kind · length · entropy, and the hidden part when there is one, in the current language.
-std::string entry_summary(const generator::GeneratedSecret& result);
 
 }  // namespace voran::ui

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "toolkit/frame.h"
+#include "toolkit/scroll_area.h"
+#include "toolkit/style_ref.h"
 #include "toolkit/widgets.h"
 #include "ui/language.h"
 #include "ui/page/banner.h"
@@ -48,42 +50,10 @@ void hidden_inserted_note(const generator::GeneratedSecret& result, toolkit::Ui&
                          .with_color(ui.visuals().warn_fg_color));
 }
 
-}  // namespace
-
-float page_view_height(float available_height, float pixels_per_point) {
-  return std::floor(available_height * pixels_per_point) / pixels_per_point;
-}
-
-void central_column_ui(App& app, toolkit::Ui& ui) {
-  const float w = std::min(ui.available_width(), PAGE_MAX_WIDTH);
-  ui.vertical_centered([&](toolkit::Ui& centred) { column_ui(w, app, centred); });
-}
-
-void column_ui(const float& w, App& app, toolkit::Ui& ui) {
-  ui.allocate_ui_with_layout({w, ui.available_height()},
-                             toolkit::Layout::top_down(toolkit::Align::Min),
-                             [&](toolkit::Ui& column) { main_scroll_ui(app, column); });
-}
-
-void main_scroll_ui(App& app, toolkit::Ui& ui) {
-  float h = page_view_height(ui.available_height(), ui.ctx().pixels_per_point());
-  toolkit::ScrollArea area{.id_source = PAGE_SCROLL_ID,
-                           .max_size = {toolkit::UNBOUNDED, h},
-                           .auto_shrink_x = false,
-                           .auto_shrink_y = true};
-  // The bar's look changes only this nested region's style.
-  ui.scope([&](toolkit::Ui& nested) { page_scroll_ui(area, h, app, nested); });
-}
-
-void page_scroll_ui(toolkit::ScrollArea& area, float& h, App& app, toolkit::Ui& ui) {
-  show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
-    page_ui(std::move(saved), h, app, content);
-  });
-}
-
-void page_ui(toolkit::StyleRef saved_page_style, float& h, App& app, toolkit::Ui& ui) {
+// The page, every frame, in its order.
+void page_ui(toolkit::StyleRef saved_page_style, float h, App& app, toolkit::Ui& ui) {
   ui.set_style(std::move(saved_page_style));
-  float view_bottom = ui.max_rect().min.y + h;
+  const float view_bottom = ui.max_rect().min.y + h;
   const bool dark_theme = app.dark_theme;
   const toolkit::Color32 accent_colour = accent(dark_theme);
 
@@ -120,6 +90,41 @@ void page_ui(toolkit::StyleRef saved_page_style, float& h, App& app, toolkit::Ui
   ui.add_space(GAP_AFTER_SETTINGS);
 
   history_section_ui(app, view_bottom, ui);
+}
+
+// The thin bar on the area; the page drawn in it with the style saved before the bar's look.
+void page_scroll_ui(toolkit::ScrollArea& area, float h, App& app, toolkit::Ui& ui) {
+  show_with_thin_bar(ui, area, [&](toolkit::StyleRef saved, toolkit::Ui& content) {
+    page_ui(std::move(saved), h, app, content);
+  });
+}
+
+// The column of width `w`.
+void column_ui(float w, App& app, toolkit::Ui& ui) {
+  ui.allocate_ui_with_layout({w, ui.available_height()},
+                             toolkit::Layout::top_down(toolkit::Align::Min),
+                             [&](toolkit::Ui& column) { main_scroll_ui(app, column); });
+}
+
+}  // namespace
+
+float page_view_height(float available_height, float pixels_per_point) {
+  return std::floor(available_height * pixels_per_point) / pixels_per_point;
+}
+
+void central_column_ui(App& app, toolkit::Ui& ui) {
+  const float w = std::min(ui.available_width(), PAGE_MAX_WIDTH);
+  ui.vertical_centered([&](toolkit::Ui& centred) { column_ui(w, app, centred); });
+}
+
+void main_scroll_ui(App& app, toolkit::Ui& ui) {
+  const float h = page_view_height(ui.available_height(), ui.ctx().pixels_per_point());
+  toolkit::ScrollArea area{.id_source = PAGE_SCROLL_ID,
+                           .max_size = {toolkit::UNBOUNDED, h},
+                           .auto_shrink_x = false,
+                           .auto_shrink_y = true};
+  // The bar's look changes only this nested region's style.
+  ui.scope([&](toolkit::Ui& nested) { page_scroll_ui(area, h, app, nested); });
 }
 
 }  // namespace voran::ui

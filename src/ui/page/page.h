@@ -2,8 +2,8 @@
 // area "main" with the thin floating bar, and the page drawn in it from top to bottom.
 #pragma once
 
-#include "toolkit/scroll_area.h"
-#include "toolkit/style_ref.h"
+#include <string_view>
+
 #include "toolkit/ui.h"
 #include "ui/app.h"
 
@@ -17,13 +17,7 @@ float page_view_height(float available_height, float pixels_per_point);
 
 // The content of the central panel.
 void central_column_ui(App& app, toolkit::Ui& ui);
-// The column of width `w`.
-void column_ui(const float& w, App& app, toolkit::Ui& ui);
 // The scroll area "main", its maximum height a whole number of device pixels.
 void main_scroll_ui(App& app, toolkit::Ui& ui);
-// The thin bar on the area; the page drawn in it with the style saved before the bar's look.
-void page_scroll_ui(toolkit::ScrollArea& area, float& h, App& app, toolkit::Ui& ui);
-// The page, every frame, in its order.
-void page_ui(toolkit::StyleRef saved_page_style, float& h, App& app, toolkit::Ui& ui);
 
 }  // namespace voran::ui

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "toolkit/widgets.h"
 #include "ui/actions.h"
@@ -48,6 +49,22 @@ constexpr std::array<KindButton, 5> KIND_BUTTONS{{
     {SecretKind::Fernet, "fernet"},
 }};
 
+// The label of `level` in the current language.
+std::string_view strength_label(StrengthLevel level) {
+  return localized(*STRENGTH_STEPS[static_cast<std::size_t>(level)].label);
+}
+
+// "show" while the value is masked, "hide" while it shows; a click flips `value_hidden`.
+void show_hide_toggle_ui(bool& value_hidden, toolkit::Ui& ui) {
+  toolkit::Button toggle =
+      small_button(localized(value_hidden ? texts::SHOW_VALUE : texts::HIDE_VALUE));
+  toggle.id = "show_hide";
+  toggle.frame = false;
+  if (toolkit::add(ui, toggle).clicked) {
+    value_hidden = !value_hidden;
+  }
+}
+
 }  // namespace
 
 StrengthLevel strength_level(double entropy_bits) {
@@ -59,11 +76,7 @@ StrengthLevel strength_level(double entropy_bits) {
   return StrengthLevel::VeryStrong;
 }
 
-std::string_view strength_label(StrengthLevel level) {
-  return localized(*STRENGTH_STEPS[static_cast<std::size_t>(level)].label);
-}
-
-void kind_selector_ui(App& app, const float& bw, toolkit::Ui& row) {
+void kind_selector_ui(App& app, float bw, toolkit::Ui& row) {
   const toolkit::IdScope scope{row, "kind"};
   const toolkit::Color32 accent_colour = accent(app.dark_theme);
   for (const KindButton& kind : KIND_BUTTONS) {
@@ -89,24 +102,14 @@ void kind_selector_ui(App& app, const float& bw, toolkit::Ui& row) {
   }
 }
 
-void result_heading_ui(bool& value_hidden, const bool& params_changed, toolkit::Ui& row) {
+void result_heading_ui(bool& value_hidden, bool params_changed, toolkit::Ui& row) {
   section_header(row, localized(params_changed ? texts::RESULT_HEADING_PARAMS_CHANGED
                                                : texts::RESULT_HEADING));
   row.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center),
                   [&](toolkit::Ui& right) { show_hide_toggle_ui(value_hidden, right); });
 }
 
-void show_hide_toggle_ui(bool& value_hidden, toolkit::Ui& ui) {
-  toolkit::Button toggle =
-      small_button(localized(value_hidden ? texts::SHOW_VALUE : texts::HIDE_VALUE));
-  toggle.id = "show_hide";
-  toggle.frame = false;
-  if (toolkit::add(ui, toggle).clicked) {
-    value_hidden = !value_hidden;
-  }
-}
-
-void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Color32& accent,
+void result_info_ui(const generator::GeneratedSecret& result, toolkit::Color32 accent,
                     toolkit::Ui& row) {
   const std::string kind_length = kind_and_length(result);
   toolkit::label(row, toolkit::RichText{kind_length}.with_size(INFO_TEXT_SIZE).as_weak());
@@ -115,9 +118,7 @@ void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Col
                           ? texts::ENTROPY_AT_LEAST
                           : texts::ENTROPY_EXACT};
   entropy += ' ';
-  entropy += whole_bits(result.entropy_bits);
-  entropy += ' ';
-  entropy += localized(texts::UNIT_BITS);
+  entropy += bits_phrase(result.entropy_bits);
   toolkit::label(row, toolkit::RichText{entropy}.with_size(INFO_TEXT_SIZE).with_color(accent))
       .on_hover_text(localized(texts::ENTROPY_HOVER));
 
@@ -126,7 +127,7 @@ void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Col
                           .as_weak());
 }
 
-void action_buttons_ui(const toolkit::Color32& accent, App& app, toolkit::Ui& row) {
+void action_buttons_ui(toolkit::Color32 accent, App& app, toolkit::Ui& row) {
   const float w = (row.available_width() - row.style().spacing.item_spacing.x) / 2.0f;
   toolkit::Response create = toolkit::add(
       row, toolkit::Button{.caption = toolkit::RichText{localized(texts::CREATE_CAPTION)}

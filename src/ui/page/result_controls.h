@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "generator/generated_secret.h"
 #include "toolkit/color.h"
@@ -18,7 +17,6 @@ enum class StrengthLevel : std::uint8_t { VeryWeak, Weak, Medium, Good, Strong, 
 
 // By strict comparison with 40, 60, 80, 100 and 120 bits, whatever the unit.
 StrengthLevel strength_level(double entropy_bits);
-std::string_view strength_label(StrengthLevel level);
 
 inline constexpr float KIND_BUTTON_TEXT_SIZE = 11.0f;
 inline constexpr float KIND_BUTTON_HEIGHT = 28.0f;
@@ -27,17 +25,16 @@ inline constexpr float ACTION_BUTTON_HEIGHT = 32.0f;
 inline constexpr float INFO_TEXT_SIZE = 11.0f;
 
 // The five kind buttons, each `bw` wide; another kind creates its secret at once.
-void kind_selector_ui(App& app, const float& bw, toolkit::Ui& row);
+void kind_selector_ui(App& app, float bw, toolkit::Ui& row);
 
 // "› result" (or "› result / previous settings") and the toggle at the row's right end.
-void result_heading_ui(bool& value_hidden, const bool& params_changed, toolkit::Ui& row);
-void show_hide_toggle_ui(bool& value_hidden, toolkit::Ui& ui);
+void result_heading_ui(bool& value_hidden, bool params_changed, toolkit::Ui& row);
 
 // Kind and length, entropy, strength.
-void result_info_ui(const generator::GeneratedSecret& result, const toolkit::Color32& accent,
+void result_info_ui(const generator::GeneratedSecret& result, toolkit::Color32 accent,
                     toolkit::Ui& row);
 
 // "↻ Create" and "Copy", side by side.
-void action_buttons_ui(const toolkit::Color32& accent, App& app, toolkit::Ui& row);
+void action_buttons_ui(toolkit::Color32 accent, App& app, toolkit::Ui& row);
 
 }  // namespace voran::ui

@@ -11,7 +11,8 @@ namespace voran::ui {
 // "Password · 32 chars", in the interface language.
 std::string kind_and_length(const generator::GeneratedSecret& result);
 
-// The entropy as a whole number, halves away from zero (never printf's round-half-even).
-std::string whole_bits(double entropy_bits);
+// The entropy as a whole number of bits with the unit word, "192 bits" (Russian "192 бит"):
+// halves away from zero, never printf's round-half-even.
+std::string bits_phrase(double entropy_bits);
 
 }  // namespace voran::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "generator/shared_secret.h"
 #include "toolkit/scroll_area.h"
 #include "toolkit/widgets.h"
 #include "ui/language.h"
@@ -10,6 +11,20 @@
 #include "ui/texts.h"
 
 namespace voran::ui {
+
+namespace {
+
+// The body of the scroll area: the whole stored text, zero-width characters included.
+void secret_text_ui(const generator::SecretRef& current_result, toolkit::Ui& ui) {
+  const std::string_view text =
+      current_result ? current_result->text.view() : localized(texts::SECRET_NOT_CREATED);
+  toolkit::label(ui, toolkit::RichText{text}
+                         .with_size(SECRET_TEXT_SIZE)
+                         .with_family(family(FAMILY_FIELD))
+                         .with_color(toolkit::text_color(ui.visuals())));
+}
+
+}  // namespace
 
 void result_view_ui(App& app, toolkit::Ui& ui) {
   ui.set_min_size({std::max(ui.available_width(), 0.0f), RESULT_MIN_HEIGHT});
@@ -24,15 +39,6 @@ void result_view_ui(App& app, toolkit::Ui& ui) {
                                  .auto_shrink_y = true};
   toolkit::show(ui, area,
                 [&](toolkit::Ui& content) { secret_text_ui(app.current_result, content); });
-}
-
-void secret_text_ui(const generator::SecretRef& current_result, toolkit::Ui& ui) {
-  const std::string_view text =
-      current_result ? current_result->text.view() : localized(texts::SECRET_NOT_CREATED);
-  toolkit::label(ui, toolkit::RichText{text}
-                         .with_size(SECRET_TEXT_SIZE)
-                         .with_family(family(FAMILY_FIELD))
-                         .with_color(toolkit::text_color(ui.visuals())));
 }
 
 }  // namespace voran::ui

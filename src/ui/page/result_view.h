@@ -2,7 +2,8 @@
 // (or "not created") in a small scroll area.
 #pragma once
 
-#include "generator/shared_secret.h"
+#include <string_view>
+
 #include "toolkit/ui.h"
 #include "ui/app.h"
 
@@ -14,8 +15,5 @@ inline constexpr float SECRET_SCROLL_MAX_HEIGHT = 84.0f;
 inline constexpr float SECRET_TEXT_SIZE = 13.0f;
 
 void result_view_ui(App& app, toolkit::Ui& ui);
-
-// The body of the scroll area: the whole stored text, zero-width characters included.
-void secret_text_ui(const generator::SecretRef& current_result, toolkit::Ui& ui);
 
 }  // namespace voran::ui

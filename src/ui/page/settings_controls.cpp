@@ -35,10 +35,20 @@ void preset_buttons(std::string_view scope_name, std::span<const std::uint64_t> 
   }
 }
 
+// 16 32 64 for a password, 4 6 8 for a PIN, read left to right; a click sets `length`.
+void length_presets_ui(bool pin, std::uint64_t& length, toolkit::Ui& right_to_left) {
+  preset_buttons("length_preset", pin ? std::span{PIN_LENGTH_PRESETS} : PASSWORD_LENGTH_PRESETS,
+                 length, right_to_left);
+}
+
+// 16 32 48 64, read left to right; a click sets `size`.
+void token_size_presets_ui(std::uint64_t& size, toolkit::Ui& right_to_left) {
+  preset_buttons("token_preset", TOKEN_SIZE_PRESETS, size, right_to_left);
+}
+
 }  // namespace
 
-void length_ui(const bool& pin, std::uint64_t& length, std::uint64_t& pin_length,
-               toolkit::Ui& row) {
+void length_ui(bool pin, std::uint64_t& length, std::uint64_t& pin_length, toolkit::Ui& row) {
   std::uint64_t& bound = pin ? pin_length : length;
   toolkit::label(row, localized(texts::LENGTH_LABEL));
   toolkit::add(row, toolkit::DragValue{.value = &bound,
@@ -51,12 +61,7 @@ void length_ui(const bool& pin, std::uint64_t& length, std::uint64_t& pin_length
                   [&](toolkit::Ui& right) { length_presets_ui(pin, bound, right); });
 }
 
-void length_presets_ui(const bool& pin, std::uint64_t& length, toolkit::Ui& right_to_left) {
-  preset_buttons("length_preset", pin ? std::span{PIN_LENGTH_PRESETS} : PASSWORD_LENGTH_PRESETS,
-                 length, right_to_left);
-}
-
-void min_digits_ui(const std::uint64_t& length, std::uint64_t& min_digits, toolkit::Ui& row) {
+void min_digits_ui(std::uint64_t length, std::uint64_t& min_digits, toolkit::Ui& row) {
   toolkit::label(row, localized(texts::MIN_DIGITS_LABEL));
   toolkit::add(row, toolkit::DragValue{.value = &min_digits,
                                        .speed = FINE_DRAG_SPEED,
@@ -65,7 +70,7 @@ void min_digits_ui(const std::uint64_t& length, std::uint64_t& min_digits, toolk
                                        .id = "min_digits"});
 }
 
-void token_size_ui(const generator::SecretKind& selected_kind, std::uint64_t& hex_bytes,
+void token_size_ui(generator::SecretKind selected_kind, std::uint64_t& hex_bytes,
                    std::uint64_t& urlsafe_bytes, toolkit::Ui& row) {
   std::uint64_t& bound = selected_kind == generator::SecretKind::Hex ? hex_bytes : urlsafe_bytes;
   toolkit::label(row, localized(texts::TOKEN_SIZE_LABEL));
@@ -76,10 +81,6 @@ void token_size_ui(const generator::SecretKind& selected_kind, std::uint64_t& he
                                        .id = "token_size"});
   row.with_layout(toolkit::Layout::right_to_left(toolkit::Align::Center),
                   [&](toolkit::Ui& right) { token_size_presets_ui(bound, right); });
-}
-
-void token_size_presets_ui(std::uint64_t& size, toolkit::Ui& right_to_left) {
-  preset_buttons("token_preset", TOKEN_SIZE_PRESETS, size, right_to_left);
 }
 
 }  // namespace voran::ui

@@ -16,15 +16,11 @@ inline constexpr double LENGTH_DRAG_SPEED = 1.0;
 inline constexpr double FINE_DRAG_SPEED = 0.25;
 
 // The length of a PIN (`pin` on, bound to `pin_length`) or of a password (bound to `length`).
-void length_ui(const bool& pin, std::uint64_t& length, std::uint64_t& pin_length, toolkit::Ui& row);
-// 16 32 64 for a password, 4 6 8 for a PIN, read left to right; a click sets `length`.
-void length_presets_ui(const bool& pin, std::uint64_t& length, toolkit::Ui& right_to_left);
+void length_ui(bool pin, std::uint64_t& length, std::uint64_t& pin_length, toolkit::Ui& row);
 // The minimum digits of a password, at most the current `length`.
-void min_digits_ui(const std::uint64_t& length, std::uint64_t& min_digits, toolkit::Ui& row);
+void min_digits_ui(std::uint64_t length, std::uint64_t& min_digits, toolkit::Ui& row);
 // The random bytes of the selected token kind: `hex_bytes` for HEX, else `urlsafe_bytes`.
-void token_size_ui(const generator::SecretKind& selected_kind, std::uint64_t& hex_bytes,
+void token_size_ui(generator::SecretKind selected_kind, std::uint64_t& hex_bytes,
                    std::uint64_t& urlsafe_bytes, toolkit::Ui& row);
-// 16 32 48 64, read left to right; a click sets `size`.
-void token_size_presets_ui(std::uint64_t& size, toolkit::Ui& right_to_left);
 
 }  // namespace voran::ui

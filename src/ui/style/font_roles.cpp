@@ -1,10 +1,29 @@
 #include "ui/style/font_roles.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "assets/cascadia_mono_light.h"
 
 namespace voran::ui {
 
 namespace {
+
+struct FontRole {
+  std::string_view family;
+  std::string_view font_name;
+  // Draws the characters lower by this fraction of the size (higher when negative).
+  float y_offset_factor;
+};
+
+constexpr std::array<FontRole, 4> FONT_ROLES{{
+    {FAMILY_BODY, "cascadia-body", 0.15f},
+    {FAMILY_BUTTON, "cascadia-button", -0.05f},
+    {FAMILY_FIELD, "cascadia-field", 0.0f},
+    {FAMILY_TITLE, "cascadia-title", -0.08f},
+}};
 
 // Every (family, size) the interface draws, so none is baked late.
 constexpr float INTERFACE_SIZES[] = {9.5f, 10.0f, 10.5f, 11.0f, 11.5f, 12.0f, 13.0f, 16.0f};
