@@ -244,25 +244,15 @@ Response add(Ui& ui, const DragValue& drag) {
                     .shows_focus = context.shows_focus(field_id)};
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   ui.painter().rect_stroke(rect, visuals.corner_radius, visuals.bg_stroke);
-  if (!ui.ctx().recording()) {
-    return response;
-  }
-  response.record_index = record_widget(ui,
-                                        {.type = WidgetType::DragValue,
-                                         .id = response.id,
-                                         .interactive = response.interactive,
-                                         .text = shown,
-                                         .shown_text = decimal(*drag.value),
-                                         .rect = rect,
-                                         .enabled = response.enabled,
-                                         .hovered = hovered,
-                                         .pressed = active,
-                                         .focused = response.shows_focus,
-                                         .text_color = visuals.fg_stroke.color,
-                                         .font = font,
-                                         .frame_stroke = visuals.bg_stroke,
-                                         .fill = visuals.bg_fill},
-                                        drag.id);
+  response.record_index = record_control(ui, response,
+                                         {.type = WidgetType::DragValue,
+                                          .text = shown,
+                                          .shown_text = decimal(*drag.value),
+                                          .text_color = visuals.fg_stroke.color,
+                                          .font = font,
+                                          .frame_stroke = visuals.bg_stroke,
+                                          .fill = visuals.bg_fill},
+                                         drag.id);
   return response;
 }
 
