@@ -42,25 +42,15 @@ Response add(Ui& ui, const Button& button) {
   }
   const Rect caption = align_size_within(galley.size, response.rect, Align::Center, Align::Center);
   ui.painter().galley(caption.min, galley);
-  if (!ui.ctx().recording()) {
-    return response;
-  }
-  response.record_index = record_widget(ui,
-                                        {.type = WidgetType::Button,
-                                         .id = response.id,
-                                         .interactive = response.interactive,
-                                         .text = std::string{button.caption.text},
-                                         .shown_text = std::string{button.caption.text},
-                                         .rect = response.rect,
-                                         .enabled = response.enabled,
-                                         .hovered = response.hovered,
-                                         .pressed = response.pressed_down,
-                                         .focused = response.shows_focus,
-                                         .text_color = text,
-                                         .font = font,
-                                         .frame_stroke = stroke,
-                                         .fill = fill},
-                                        button.id);
+  response.record_index = record_control(ui, response,
+                                         {.type = WidgetType::Button,
+                                          .text = button.caption.text,
+                                          .shown_text = button.caption.text,
+                                          .text_color = text,
+                                          .font = font,
+                                          .frame_stroke = stroke,
+                                          .fill = fill},
+                                         button.id);
   return response;
 }
 
@@ -100,26 +90,16 @@ Response add(Ui& ui, const Checkbox& checkbox) {
   }
   ui.painter().galley({box.max.x + text_gap, response.rect.center().y - galley.size.y / 2.0f},
                       galley);
-  if (!ui.ctx().recording()) {
-    return response;
-  }
   response.record_index =
-      record_widget(ui,
-                    {.type = WidgetType::Checkbox,
-                     .id = response.id,
-                     .interactive = response.interactive,
-                     .text = std::string{checkbox.text.text},
-                     .shown_text = checkbox.checked != nullptr && *checkbox.checked ? "on" : "off",
-                     .rect = response.rect,
-                     .enabled = response.enabled,
-                     .hovered = response.hovered,
-                     .pressed = response.pressed_down,
-                     .focused = response.shows_focus,
-                     .text_color = text,
-                     .font = font,
-                     .frame_stroke = visuals.bg_stroke,
-                     .fill = visuals.bg_fill},
-                    checkbox.id);
+      record_control(ui, response,
+                     {.type = WidgetType::Checkbox,
+                      .text = checkbox.text.text,
+                      .shown_text = checkbox.checked != nullptr && *checkbox.checked ? "on" : "off",
+                      .text_color = text,
+                      .font = font,
+                      .frame_stroke = visuals.bg_stroke,
+                      .fill = visuals.bg_fill},
+                     checkbox.id);
   return response;
 }
 

@@ -44,24 +44,15 @@ std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader&
   }
   ui.painter().galley({icon.max.x + spacing.icon_spacing, rect.center().y - galley.size.y / 2.0f},
                       galley);
-  if (!ui.ctx().recording()) {
-    return {response, open};
-  }
   std::string name{SECTION_ID_PREFIX};
   name += header.id_source;
-  response.record_index = record_widget(ui, {.type = WidgetType::CollapsingHeader,
-                                             .id = id,
-                                             .id_path = ui.id_path(name),
-                                             .interactive = response.interactive,
-                                             .text = std::string{header.title.text},
-                                             .shown_text = open ? "open" : "closed",
-                                             .rect = rect,
-                                             .enabled = response.enabled,
-                                             .hovered = response.hovered,
-                                             .pressed = response.pressed_down,
-                                             .focused = response.shows_focus,
-                                             .text_color = text,
-                                             .font = font});
+  response.record_index = record_control(ui, response,
+                                         {.type = WidgetType::CollapsingHeader,
+                                          .text = header.title.text,
+                                          .shown_text = open ? "open" : "closed",
+                                          .text_color = text,
+                                          .font = font},
+                                         name);
   return {response, open};
 }
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -73,13 +72,11 @@ class Context final : public RepaintRequests {
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
-  // The options, changed under the toolkit's lock.
+  // The options, read and changed on the interface thread only (the program has no other), so
+  // neither takes a lock.
   template <class Edit>
   void options_mut(Edit&& edit) {
-    {
-      const std::scoped_lock lock{options_lock_};
-      edit(options_);
-    }
+    edit(options_);
     // A new look shows in full from the next frame.
     request_repaint();
   }
@@ -173,7 +170,6 @@ class Context final : public RepaintRequests {
   void end_press_elsewhere(PointerButton button);
 
   ImGuiContext* imgui_ = nullptr;
-  std::mutex options_lock_;
   Options options_{};
   FontDefinitions font_definitions_;
   std::unique_ptr<FontAtlas> atlas_;

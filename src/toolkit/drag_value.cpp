@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include "platform/fail_fast.h"
+#include "toolkit/imgui_style_scope.h"
 #include "toolkit/widgets.h"
 
 namespace voran::toolkit {
@@ -138,92 +139,98 @@ Response add(Ui& ui, const DragValue& drag) {
   const WidgetVisuals& before = interact_visuals(ui, probe);
 
   ImGui::PushFont(ui.ctx().font(font));
-  ImGui::PushStyleColor(ImGuiCol_FrameBg, im_color(ui.painter().faded(before.bg_fill)));
-  ImGui::PushStyleColor(ImGuiCol_FrameBgHovered, im_color(ui.painter().faded(before.bg_fill)));
-  ImGui::PushStyleColor(ImGuiCol_FrameBgActive, im_color(ui.painter().faded(before.bg_fill)));
-  ImGui::PushStyleColor(ImGuiCol_Text, im_color(ui.painter().faded(before.fg_stroke.color)));
-  ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, im_color(style.visuals.selection.bg_fill));
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                      ImVec2{padding.x, std::max((size.y - font.size) / 2.0f, 0.0f)});
-  ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
-  ImGui::BeginDisabled(!enabled);
-  ImGui::PushOverrideID(id);
-
-  const ImRect frame_bb{{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
-  // Our id does not come from ImGui's GetID, which is what keeps an active item alive.
-  ImGui::KeepAliveID(field_id);
-  // An edit that ended before the field was drawn: another widget or field took the press.
-  bool changed = finish_ended_edit(memory, drag, field_id);
+  bool changed = false;
   bool hovered = false;
-  if (ImGui::ItemAdd(frame_bb, field_id, &frame_bb)) {
-    hovered = ImGui::ItemHoverable(frame_bb, field_id);
-    bool typing = ImGui::TempInputIsActive(field_id);
-    if (!typing && enabled) {
-      const bool clicked = hovered && g.IO.MouseClicked[0];
-      const bool double_clicked = hovered && g.IO.MouseClickedCount[0] == 2;
-      const bool arrived = context.take_focus_arrival(field_id);
-      const bool activated = !arrived && context.take_activation(field_id);
-      const bool by_keyboard = arrived || activated;
-      if (activated) {
-        // The Space that opened the edit is no part of the number; digits typed after it are.
-        ImVector<ImWchar>& queued = g.IO.InputQueueCharacters;
-        ImWchar* const kept = std::remove(queued.begin(), queued.end(), static_cast<ImWchar>(' '));
-        queued.resize(static_cast<int>(kept - queued.begin()));
+  bool active = false;
+  {
+    // ImGui's field in the widget state's colours, until the field is done.
+    ImGuiStyleScope field_style;
+    field_style.color(ImGuiCol_FrameBg, im_color(ui.painter().faded(before.bg_fill)))
+        .color(ImGuiCol_FrameBgHovered, im_color(ui.painter().faded(before.bg_fill)))
+        .color(ImGuiCol_FrameBgActive, im_color(ui.painter().faded(before.bg_fill)))
+        .color(ImGuiCol_Text, im_color(ui.painter().faded(before.fg_stroke.color)))
+        .color(ImGuiCol_TextSelectedBg, im_color(style.visuals.selection.bg_fill))
+        .var(ImGuiStyleVar_FramePadding,
+             ImVec2{padding.x, std::max((size.y - font.size) / 2.0f, 0.0f)})
+        .var(ImGuiStyleVar_DisabledAlpha, 1.0f);
+    ImGui::BeginDisabled(!enabled);
+    ImGui::PushOverrideID(id);
+
+    const ImRect frame_bb{{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}};
+    // Our id does not come from ImGui's GetID, which is what keeps an active item alive.
+    ImGui::KeepAliveID(field_id);
+    // An edit that ended before the field was drawn: another widget or field took the press.
+    changed = finish_ended_edit(memory, drag, field_id);
+    if (ImGui::ItemAdd(frame_bb, field_id, &frame_bb)) {
+      hovered = ImGui::ItemHoverable(frame_bb, field_id);
+      bool typing = ImGui::TempInputIsActive(field_id);
+      if (!typing && enabled) {
+        const bool clicked = hovered && g.IO.MouseClicked[0];
+        const bool double_clicked = hovered && g.IO.MouseClickedCount[0] == 2;
+        const bool arrived = context.take_focus_arrival(field_id);
+        const bool activated = !arrived && context.take_activation(field_id);
+        const bool by_keyboard = arrived || activated;
+        if (activated) {
+          // The Space that opened the edit is no part of the number; digits typed after it are.
+          ImVector<ImWchar>& queued = g.IO.InputQueueCharacters;
+          ImWchar* const kept =
+              std::remove(queued.begin(), queued.end(), static_cast<ImWchar>(' '));
+          queued.resize(static_cast<int>(kept - queued.begin()));
+        }
+        if (clicked || double_clicked) {
+          context.focus_by_pointer(field_id);
+        }
+        if (clicked || double_clicked || by_keyboard) {
+          ImGui::SetActiveID(field_id, window);
+          ImGui::SetFocusID(field_id, window);
+          ImGui::FocusWindow(window);
+          g.ActiveIdUsingNavDirMask = (1 << ImGuiDir_Left) | (1 << ImGuiDir_Right);
+          typing = (clicked && g.IO.KeyCtrl) || double_clicked || by_keyboard;
+        }
+        if (by_keyboard) {
+          // What makes ImGui's text input take the edit without a click, its text all selected.
+          g.LastItemData.StatusFlags |= ImGuiItemStatusFlags_FocusedByTabbing;
+        }
       }
-      if (clicked || double_clicked) {
-        context.focus_by_pointer(field_id);
-      }
-      if (clicked || double_clicked || by_keyboard) {
-        ImGui::SetActiveID(field_id, window);
-        ImGui::SetFocusID(field_id, window);
-        ImGui::FocusWindow(window);
-        g.ActiveIdUsingNavDirMask = (1 << ImGuiDir_Left) | (1 << ImGuiDir_Right);
-        typing = (clicked && g.IO.KeyCtrl) || double_clicked || by_keyboard;
-      }
-      if (by_keyboard) {
-        // What makes ImGui's text input take the edit without a click, its text all selected.
-        g.LastItemData.StatusFlags |= ImGuiItemStatusFlags_FocusedByTabbing;
+      if (typing) {
+        // The text input shows the value and edits its own copy; it writes that copy back here
+        // every frame, and on Escape the text it started with.
+        char text[TYPED_TEXT_CAPACITY] = {};
+        const std::string current = decimal(*drag.value);
+        std::memcpy(text, current.data(), current.size());
+        ImGuiInputTextFlags flags = ImGuiInputTextFlags_AutoSelectAll;
+        flags |= ImGuiInputTextFlags_NoMarkEdited;
+        ImGui::TempInputText(frame_bb, field_id, "##value", text, TYPED_TEXT_CAPACITY, flags);
+        // Tab, and a shortcut that acts on the settings, end the edit as Enter does.
+        if (g.ActiveId == field_id &&
+            (context.focus_moving() || context.text_edit_end_requested())) {
+          ImGui::ClearActiveID();
+        }
+        keep_typed_text(memory, field_id, text);
+      } else {
+        ImGui::RenderFrame(frame_bb.Min, frame_bb.Max,
+                           ImGui::GetColorU32(g.ActiveId == field_id ? ImGuiCol_FrameBgActive
+                                              : hovered              ? ImGuiCol_FrameBgHovered
+                                                                     : ImGuiCol_FrameBg),
+                           true, g.Style.FrameRounding);
+        // No rounding to the format: whole numbers need none, and ImGui's rounding reads a value
+        // dragged below zero (wrapped round, 20 digits) back as a signed number, which overflows.
+        changed =
+            ImGui::DragBehavior(field_id, ImGuiDataType_U64, drag.value,
+                                static_cast<float>(drag.speed), &drag.min, &drag.max, "%llu",
+                                ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat) ||
+            changed;
+        const std::string value_text = decimal(*drag.value);
+        ImGui::RenderTextClipped(frame_bb.Min, frame_bb.Max, value_text.data(),
+                                 value_text.data() + value_text.size(), nullptr, {0.5f, 0.5f});
       }
     }
-    if (typing) {
-      // The text input shows the value and edits its own copy; it writes that copy back here
-      // every frame, and on Escape the text it started with.
-      char text[TYPED_TEXT_CAPACITY] = {};
-      const std::string current = decimal(*drag.value);
-      std::memcpy(text, current.data(), current.size());
-      ImGuiInputTextFlags flags = ImGuiInputTextFlags_AutoSelectAll;
-      flags |= ImGuiInputTextFlags_NoMarkEdited;
-      ImGui::TempInputText(frame_bb, field_id, "##value", text, TYPED_TEXT_CAPACITY, flags);
-      // Tab, and a shortcut that acts on the settings, end the edit as Enter does.
-      if (g.ActiveId == field_id && (context.focus_moving() || context.text_edit_end_requested())) {
-        ImGui::ClearActiveID();
-      }
-      keep_typed_text(memory, field_id, text);
-    } else {
-      ImGui::RenderFrame(frame_bb.Min, frame_bb.Max,
-                         ImGui::GetColorU32(g.ActiveId == field_id ? ImGuiCol_FrameBgActive
-                                            : hovered              ? ImGuiCol_FrameBgHovered
-                                                                   : ImGuiCol_FrameBg),
-                         true, g.Style.FrameRounding);
-      // No rounding to the format: whole numbers need none, and ImGui's rounding reads a value
-      // dragged below zero (wrapped round, 20 digits) back as a signed number, which overflows.
-      changed =
-          ImGui::DragBehavior(field_id, ImGuiDataType_U64, drag.value,
-                              static_cast<float>(drag.speed), &drag.min, &drag.max, "%llu",
-                              ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoRoundToFormat) ||
-          changed;
-      const std::string value_text = decimal(*drag.value);
-      ImGui::RenderTextClipped(frame_bb.Min, frame_bb.Max, value_text.data(),
-                               value_text.data() + value_text.size(), nullptr, {0.5f, 0.5f});
-    }
+    // An edit that ended in this frame.
+    changed = finish_ended_edit(memory, drag, field_id) || changed;
+    active = g.ActiveId == field_id;
+    ImGui::PopID();
+    ImGui::EndDisabled();
   }
-  // An edit that ended in this frame.
-  changed = finish_ended_edit(memory, drag, field_id) || changed;
-  const bool active = g.ActiveId == field_id;
-  ImGui::PopID();
-  ImGui::EndDisabled();
-  ImGui::PopStyleVar(2);
-  ImGui::PopStyleColor(5);
   ImGui::PopFont();
 
   Response response{.context = &ui.ctx(),
@@ -237,25 +244,15 @@ Response add(Ui& ui, const DragValue& drag) {
                     .shows_focus = context.shows_focus(field_id)};
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   ui.painter().rect_stroke(rect, visuals.corner_radius, visuals.bg_stroke);
-  if (!ui.ctx().recording()) {
-    return response;
-  }
-  response.record_index = record_widget(ui,
-                                        {.type = WidgetType::DragValue,
-                                         .id = response.id,
-                                         .interactive = response.interactive,
-                                         .text = shown,
-                                         .shown_text = decimal(*drag.value),
-                                         .rect = rect,
-                                         .enabled = response.enabled,
-                                         .hovered = hovered,
-                                         .pressed = active,
-                                         .focused = response.shows_focus,
-                                         .text_color = visuals.fg_stroke.color,
-                                         .font = font,
-                                         .frame_stroke = visuals.bg_stroke,
-                                         .fill = visuals.bg_fill},
-                                        drag.id);
+  response.record_index = record_control(ui, response,
+                                         {.type = WidgetType::DragValue,
+                                          .text = shown,
+                                          .shown_text = decimal(*drag.value),
+                                          .text_color = visuals.fg_stroke.color,
+                                          .font = font,
+                                          .frame_stroke = visuals.bg_stroke,
+                                          .fill = visuals.bg_fill},
+                                         drag.id);
   return response;
 }
 

@@ -102,6 +102,29 @@ int record_widget(Ui& ui, WidgetRecord record, std::string_view id_source) {
   return static_cast<int>(frame.widgets.size() - 1);
 }
 
+int record_control(Ui& ui, const Response& response, const ControlLook& look,
+                   std::string_view id_source) {
+  if (!ui.ctx().recording()) {
+    return -1;
+  }
+  return record_widget(ui,
+                       {.type = look.type,
+                        .id = response.id,
+                        .interactive = response.interactive,
+                        .text = std::string{look.text},
+                        .shown_text = std::string{look.shown_text},
+                        .rect = response.rect,
+                        .enabled = response.enabled,
+                        .hovered = response.hovered,
+                        .pressed = response.pressed_down,
+                        .focused = response.shows_focus,
+                        .text_color = look.text_color,
+                        .font = look.font,
+                        .frame_stroke = look.frame_stroke,
+                        .fill = look.fill},
+                       id_source);
+}
+
 // Labels are never selectable here: the program's style turns selection off, and the toolkit
 // has no text selection of its own.
 Response add(Ui& ui, const Label& label) {

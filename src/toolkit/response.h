@@ -1,6 +1,8 @@
 // What a widget reports about its frame: where it is and how the pointer used it.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/geometry.h"
@@ -45,6 +47,9 @@ struct Response {
 
   // Shows `text` in a tooltip while the pointer is over the widget.
   Response& on_hover_text(std::string_view text);
+  // The same for a text that costs something to make: `make_text` runs only in a frame that
+  // shows the tooltip or records the widget.
+  Response& on_hover_text(const std::function<std::string()>& make_text);
 };
 
 }  // namespace voran::toolkit

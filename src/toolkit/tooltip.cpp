@@ -78,4 +78,16 @@ Response& Response::on_hover_text(std::string_view text) {
   return *this;
 }
 
+Response& Response::on_hover_text(const std::function<std::string()>& make_text) {
+  if (context == nullptr) {
+    return *this;
+  }
+  const bool recorded = record_index >= 0 && context->recording();
+  if (recorded || (hovered && enabled)) {
+    const std::string text = make_text();
+    on_hover_text(text);
+  }
+  return *this;
+}
+
 }  // namespace voran::toolkit

@@ -103,4 +103,21 @@ WidgetId widget_id(Ui& ui, std::string_view id_source);
 // index or -1. An interactive widget whose id was already drawn in this frame is noted.
 int record_widget(Ui& ui, WidgetRecord record, std::string_view id_source = {});
 
+// How a control (a widget that senses clicks or drags) was drawn, beyond what its response says.
+struct ControlLook {
+  WidgetType type = WidgetType::Button;
+  // The text as given, and what the control shows (its value, or its state).
+  std::string_view text{};
+  std::string_view shown_text{};
+  Color32 text_color{};
+  FontId font{};
+  // Its frame's border and fill; transparent for a control without a frame.
+  Stroke frame_stroke{};
+  Color32 fill{};
+};
+
+// Writes a control's record as record_widget does, its place and state from its response.
+int record_control(Ui& ui, const Response& response, const ControlLook& look,
+                   std::string_view id_source);
+
 }  // namespace voran::toolkit

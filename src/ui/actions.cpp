@@ -1,5 +1,6 @@
 #include "ui/actions.h"
 
+#include <array>
 #include <expected>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "generator/password.h"
 #include "generator/token.h"
 #include "platform/fail_fast.h"
+#include "ui/enum_table.h"
 #include "ui/escaped_form.h"
 #include "ui/language.h"
 #include "ui/texts.h"
@@ -47,21 +49,28 @@ std::expected<GeneratedSecret, GenerationError> generate_selected(App& app) {
   platform::fail_fast("unknown secret kind");
 }
 
+struct GenerationErrorText {
+  GenerationError key;
+  Text text;
+};
+
+constexpr std::array GENERATION_ERROR_TEXTS{
+    GenerationErrorText{.key = GenerationError::LengthOutOfRange,
+                        .text = texts::ERROR_LENGTH_OUT_OF_RANGE},
+    GenerationErrorText{.key = GenerationError::MinDigitsExceedLength,
+                        .text = texts::ERROR_MIN_DIGITS_EXCEED_LENGTH},
+    GenerationErrorText{.key = GenerationError::HiddenOutOfRange,
+                        .text = texts::ERROR_HIDDEN_OUT_OF_RANGE},
+    GenerationErrorText{.key = GenerationError::TokenSizeOutOfRange,
+                        .text = texts::ERROR_TOKEN_SIZE_OUT_OF_RANGE},
+    GenerationErrorText{.key = GenerationError::RandomSourceUnavailable,
+                        .text = texts::ERROR_RANDOM_SOURCE_UNAVAILABLE},
+};
+static_assert(rows_cover(GENERATION_ERROR_TEXTS, GenerationError::RandomSourceUnavailable));
+
 // The message of a generation error in the current language.
 std::string_view generation_error_message(GenerationError error) {
-  switch (error) {
-    case GenerationError::LengthOutOfRange:
-      return localized(texts::ERROR_LENGTH_OUT_OF_RANGE);
-    case GenerationError::MinDigitsExceedLength:
-      return localized(texts::ERROR_MIN_DIGITS_EXCEED_LENGTH);
-    case GenerationError::HiddenOutOfRange:
-      return localized(texts::ERROR_HIDDEN_OUT_OF_RANGE);
-    case GenerationError::TokenSizeOutOfRange:
-      return localized(texts::ERROR_TOKEN_SIZE_OUT_OF_RANGE);
-    case GenerationError::RandomSourceUnavailable:
-      return localized(texts::ERROR_RANDOM_SOURCE_UNAVAILABLE);
-  }
-  platform::fail_fast("unknown generation error");
+  return localized(row_for(GENERATION_ERROR_TEXTS, error).text);
 }
 
 }  // namespace

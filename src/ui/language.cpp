@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/fail_fast.h"
+#include "ui/enum_table.h"
 #include "ui/registry_text.h"
 #include "ui/texts.h"
 
@@ -51,6 +51,37 @@ UiLanguage read_language(platform::RegistryApi& registry, platform::RegistryKey 
   return text && is_english_code(*text) ? UiLanguage::English : UiLanguage::Russian;
 }
 
+struct KindTexts {
+  generator::SecretKind key;
+  Text name;
+  Text description;
+};
+
+// A name that reads the same in both languages.
+constexpr Text untranslated(std::string_view text) {
+  return {.english = text, .russian = text};
+}
+
+// The kinds' names and hover texts; only the password's name is translated.
+constexpr std::array KIND_TEXTS{
+    KindTexts{.key = generator::SecretKind::Password,
+              .name = texts::KIND_PASSWORD,
+              .description = texts::DESCRIPTION_PASSWORD},
+    KindTexts{.key = generator::SecretKind::Pin,
+              .name = untranslated(texts::KIND_PIN),
+              .description = texts::DESCRIPTION_PIN},
+    KindTexts{.key = generator::SecretKind::Hex,
+              .name = untranslated(texts::KIND_HEX),
+              .description = texts::DESCRIPTION_HEX},
+    KindTexts{.key = generator::SecretKind::UrlSafe,
+              .name = untranslated(texts::KIND_URL_SAFE),
+              .description = texts::DESCRIPTION_URL_SAFE},
+    KindTexts{.key = generator::SecretKind::Fernet,
+              .name = untranslated(texts::KIND_FERNET),
+              .description = texts::DESCRIPTION_FERNET},
+};
+static_assert(rows_cover(KIND_TEXTS, generator::SecretKind::Fernet));
+
 }  // namespace
 
 UiLanguage load_language(platform::RegistryApi& registry) {
@@ -78,37 +109,11 @@ bool store_language(platform::RegistryApi& registry, UiLanguage language) {
 }
 
 std::string_view kind_name(generator::SecretKind kind) {
-  using generator::SecretKind;
-  switch (kind) {
-    case SecretKind::Password:
-      return localized(texts::KIND_PASSWORD);
-    case SecretKind::Pin:
-      return texts::KIND_PIN;
-    case SecretKind::Hex:
-      return texts::KIND_HEX;
-    case SecretKind::UrlSafe:
-      return texts::KIND_URL_SAFE;
-    case SecretKind::Fernet:
-      return texts::KIND_FERNET;
-  }
-  platform::fail_fast("unknown secret kind");
+  return localized(row_for(KIND_TEXTS, kind).name);
 }
 
 std::string_view kind_description(generator::SecretKind kind) {
-  using generator::SecretKind;
-  switch (kind) {
-    case SecretKind::Password:
-      return localized(texts::DESCRIPTION_PASSWORD);
-    case SecretKind::Pin:
-      return localized(texts::DESCRIPTION_PIN);
-    case SecretKind::Hex:
-      return localized(texts::DESCRIPTION_HEX);
-    case SecretKind::UrlSafe:
-      return localized(texts::DESCRIPTION_URL_SAFE);
-    case SecretKind::Fernet:
-      return localized(texts::DESCRIPTION_FERNET);
-  }
-  platform::fail_fast("unknown secret kind");
+  return localized(row_for(KIND_TEXTS, kind).description);
 }
 
 std::string chars_label(std::uint64_t n) {

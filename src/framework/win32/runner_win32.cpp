@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "framework/runner.h"
@@ -11,9 +13,9 @@
 #include "framework/win32/renderer.h"
 #include "framework/win32/run_loop.h"
 #include "framework/win32/store_file.h"
-#include "framework/win32/system_text.h"
 #include "framework/win32/window.h"
 #include "framework/window_store.h"
+#include "platform/win32/wide_text.h"
 
 namespace voran::framework {
 
@@ -78,7 +80,12 @@ std::expected<void, RunError> run_native(std::string_view app_name, WindowOption
                          options.inner_size, options.min_inner_size);
 
   WindowState state;
-  const std::wstring class_name = win32::widen(app_name);
+  const std::optional<std::wstring> converted_name = platform::win32::to_wide(app_name);
+  if (!converted_name) {
+    return std::unexpected(
+        RunError{RunError::Kind::Window, "the window class name is no text the system converts"});
+  }
+  const std::wstring& class_name = *converted_name;
   const std::expected<HWND, RunError> window =
       win32::create_window(class_name, options, inner_size, state);
   if (!window.has_value()) {

@@ -5,7 +5,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include "framework/win32/system_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace voran::framework::win32 {
 
@@ -41,13 +41,18 @@ std::optional<StoreFile> store_file_for(std::string_view app_id) {
   if (!is_plain_folder_name(app_id)) {
     return std::nullopt;
   }
+  // No store rather than one in the roaming folder itself.
+  const std::optional<std::wstring> folder_name = platform::win32::to_wide(app_id);
+  if (!folder_name) {
+    return std::nullopt;
+  }
   wchar_t* roaming = nullptr;
   if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming) != S_OK) {
     CoTaskMemFree(roaming);
     return std::nullopt;
   }
   StoreFile file;
-  file.folder = std::wstring(roaming) + L"\\" + widen(app_id);
+  file.folder = std::wstring(roaming) + L"\\" + *folder_name;
   file.path = file.folder + L"\\store.txt";
   CoTaskMemFree(roaming);
   return file;

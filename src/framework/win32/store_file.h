@@ -15,8 +15,8 @@ struct StoreFile {
   std::wstring path;
 };
 
-// Where the store of `app_id` lives; none when the app id is no plain folder name or the
-// roaming folder is unknown.
+// Where the store of `app_id` lives; none when the app id is no plain folder name (or none the
+// system can convert) or the roaming folder is unknown.
 std::optional<StoreFile> store_file_for(std::string_view app_id);
 
 // The stored state; the defaults when the file is missing, unreadable or damaged.

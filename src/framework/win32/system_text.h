@@ -1,4 +1,5 @@
-// Text between the program's UTF-8 and the system's UTF-16, and the system's own error texts.
+// The system's UTF-16 as the program's UTF-8, and the system's own error texts. (The other way,
+// UTF-8 to UTF-16, is platform/win32/wide_text.h.)
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,6 @@
 
 namespace voran::framework::win32 {
 
-std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 
 // "<call> failed: <the system's text for `code`> (<code>)", for a diagnostic line.

@@ -8,6 +8,7 @@
 
 #include "framework/win32/system_text.h"
 #include "framework/win32/system_theme.h"
+#include "platform/win32/wide_text.h"
 
 namespace voran::framework::win32 {
 
@@ -272,7 +273,8 @@ std::expected<HWND, RunError> create_window(std::wstring_view class_name,
   state.dpi = dpi_of_monitor(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
   state.input.pixels_per_point = pixels_per_point(state);
 
-  const std::wstring title = widen(options.title);
+  // A title the system cannot convert leaves the window untitled; it opens all the same.
+  const std::wstring title = platform::win32::to_wide(options.title).value_or(std::wstring{});
   // The final place and size come once the window knows its DPI.
   const HWND window =
       CreateWindowExW(0, name.c_str(), title.c_str(), style_for(options), CW_USEDEFAULT,

@@ -1,33 +1,21 @@
 #include <windows.h>
 
-#include <limits>
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/win32/wide_text.h"
 
 namespace voran::platform {
 
 namespace {
 
-std::wstring to_utf16(std::string_view utf8) {
-  if (utf8.empty() || utf8.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-    return {};
-  }
-  const int length = static_cast<int>(utf8.size());
-  const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(needed > 0 ? needed : 0), L'\0');
-  if (needed > 0) {
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, out.data(), needed);
-  }
-  return out;
-}
-
 class SystemMessageBox final : public MessageBoxApi {
  public:
   std::int32_t message_box(std::string_view text, std::string_view caption,
                            std::uint32_t type) override {
-    const std::wstring wide_text = to_utf16(text);
-    const std::wstring wide_caption = to_utf16(caption);
+    // A text the system cannot convert shows as none: the box still tells that something failed.
+    const std::wstring wide_text = win32::to_wide(text).value_or(std::wstring{});
+    const std::wstring wide_caption = win32::to_wide(caption).value_or(std::wstring{});
     return MessageBoxW(nullptr, wide_text.c_str(), wide_caption.c_str(), type);
   }
 };

@@ -81,12 +81,13 @@ void app_ui(App& app, toolkit::Ui& root, toolkit::Context& context) {
   if (zone && context.primary_pressed()) {
     context.claim_primary_press();
   }
-  const toolkit::Visuals& visuals = context.style()->visuals;
+  // Held while it is read: the title bar's theme button can replace the style in force.
+  const toolkit::StyleRef title_style = context.style();
   toolkit::top_panel(root, "titlebar",
                      {.default_height = TITLE_BAR_HEIGHT,
                       .min_height = TITLE_BAR_HEIGHT,
                       .max_height = TITLE_BAR_HEIGHT},
-                     {.inner_margin = TITLE_BAR_MARGIN, .fill = visuals.window_fill},
+                     {.inner_margin = TITLE_BAR_MARGIN, .fill = title_style->visuals.window_fill},
                      [&](toolkit::Ui& ui) { title_bar_ui(app, ui); });
   const std::string status_before = app.status;
   // The footer's fill follows the theme in force when it is drawn.

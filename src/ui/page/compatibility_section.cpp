@@ -46,10 +46,8 @@ void compatibility_section_ui(App& app, toolkit::Ui& ui) {
       toolkit::add(ui, toolkit::Checkbox{.checked = &options.shell_filter,
                                          .text = texts::SHELL_FILTER_CHECKBOX,
                                          .id = "shell_filter"});
-  // Built from the filtered characters, so only in a frame that shows or records it.
-  if (filter.hovered || ui.ctx().recording()) {
-    filter.on_hover_text(shell_filter_hover_text());
-  }
+  // Made from the filtered characters, so the toolkit makes it only when it shows or records it.
+  filter.on_hover_text(shell_filter_hover_text);
   // Filtered passwords go into a nested command line, where a zero-width character has no place.
   if (filter.changed && options.shell_filter) {
     app.hidden_enabled = false;

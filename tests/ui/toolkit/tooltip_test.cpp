@@ -1,5 +1,8 @@
-// Tooltips: a tooltip that grows takes one more frame to be seen whole, and then asks for none.
+// Tooltips: a tooltip that grows takes one more frame to be seen whole, and then asks for none; a
+// hover text made on demand is made only in a frame that shows or records it.
 #include "toolkit/tooltip.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,30 @@ TEST_F(TooltipTest, AGrownTooltipAsksForTheFrameThatShowsItWholeThenNoMore) {
     frame(body);
   }
   EXPECT_FALSE(runner.last_output().repaint_after.has_value());
+}
+
+TEST_F(TooltipTest, AMadeHoverTextIsMadeOnlyInAFrameThatShowsOrRecordsIt) {
+  int made = 0;
+  const auto body = [&](Ui& ui) {
+    add(ui, Button{.caption = "made", .id = "made"}).on_hover_text([&] {
+      ++made;
+      return std::string{"made tip"};
+    });
+  };
+  frame(body);
+  EXPECT_EQ(made, 1) << "a recorded frame";
+  const std::optional<WidgetRecord> button = find("made", WidgetType::Button);
+  ASSERT_TRUE(button.has_value());
+  EXPECT_EQ(button->hover_text, "made tip");
+
+  runner.context().set_recording(false);
+  made = 0;
+  frame(body);
+  EXPECT_EQ(made, 0) << "neither shown nor recorded";
+  runner.move_pointer(button->rect.center());
+  frame(body);
+  frame(body);
+  EXPECT_GT(made, 0) << "shown";
 }
 
 }  // namespace
