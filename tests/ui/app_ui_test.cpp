@@ -29,21 +29,43 @@ struct Shortcut {
   std::string_view name;
   Key key;
   Modifiers modifiers;
-  int presses;
+  // Within one frame.
+  int presses = 1;
   std::uint64_t creates;
   bool copies;
 };
 
 TEST_F(AppUiTest, ShortcutsNeedOnlyTheirModifiersAndCountOncePerFrame) {
   const Shortcut cases[] = {
-      {"ctrl_enter", Key::Enter, CTRL, 1, 1, false},
-      {"ctrl_shift_enter", Key::Enter, CTRL_SHIFT, 1, 1, false},
-      {"ctrl_alt_enter", Key::Enter, {.ctrl = true, .alt = true}, 1, 1, false},
-      {"two_presses_one_frame", Key::Enter, CTRL, 2, 1, false},
-      {"enter_alone", Key::Enter, {}, 1, 0, false},
-      {"ctrl_c", Key::C, CTRL, 1, 0, false},
-      {"ctrl_shift_c", Key::C, CTRL_SHIFT, 1, 0, true},
-      {"ctrl_alt_shift_c", Key::C, {.ctrl = true, .shift = true, .alt = true}, 1, 0, true},
+      {.name = "ctrl_enter", .key = Key::Enter, .modifiers = CTRL, .creates = 1, .copies = false},
+      {.name = "ctrl_shift_enter",
+       .key = Key::Enter,
+       .modifiers = CTRL_SHIFT,
+       .creates = 1,
+       .copies = false},
+      {.name = "ctrl_alt_enter",
+       .key = Key::Enter,
+       .modifiers = {.ctrl = true, .alt = true},
+       .creates = 1,
+       .copies = false},
+      {.name = "two_presses_one_frame",
+       .key = Key::Enter,
+       .modifiers = CTRL,
+       .presses = 2,
+       .creates = 1,
+       .copies = false},
+      {.name = "enter_alone", .key = Key::Enter, .modifiers = {}, .creates = 0, .copies = false},
+      {.name = "ctrl_c", .key = Key::C, .modifiers = CTRL, .creates = 0, .copies = false},
+      {.name = "ctrl_shift_c",
+       .key = Key::C,
+       .modifiers = CTRL_SHIFT,
+       .creates = 0,
+       .copies = true},
+      {.name = "ctrl_alt_shift_c",
+       .key = Key::C,
+       .modifiers = {.ctrl = true, .shift = true, .alt = true},
+       .creates = 0,
+       .copies = true},
   };
   for (const Shortcut& c : cases) {
     const std::uint64_t before = app().created_count;

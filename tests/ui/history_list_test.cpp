@@ -320,8 +320,10 @@ TEST_F(HistoryListTest, TheListIsTheRestOfTheFirstScreenfulWithin24To160Points) 
     float expected;
   };
   // With an item spacing of 4, 100 points below the cursor leave 94.
-  for (const HeightCase c : {HeightCase{100.0f, 94.0f}, HeightCase{10.0f, 24.0f},
-                             HeightCase{500.0f, 160.0f}, HeightCase{-30.0f, 24.0f}}) {
+  for (const HeightCase c : {HeightCase{.view_bottom = 100.0f, .expected = 94.0f},
+                             HeightCase{.view_bottom = 10.0f, .expected = 24.0f},
+                             HeightCase{.view_bottom = 500.0f, .expected = 160.0f},
+                             HeightCase{.view_bottom = -30.0f, .expected = 24.0f}}) {
     EXPECT_FLOAT_EQ(history_max_height(c.view_bottom, 0.0f, 4.0f), c.expected) << c.view_bottom;
   }
 

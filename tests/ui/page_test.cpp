@@ -298,10 +298,11 @@ TEST_F(PageTest, ShowHideTogglesTheMaskAndNamesWhatItWillDo) {
     bool hidden;
     std::string_view caption;
   };
-  const Caption cases[] = {{UiLanguage::English, false, "hide"},
-                           {UiLanguage::English, true, "show"},
-                           {UiLanguage::Russian, false, "скрыть"},
-                           {UiLanguage::Russian, true, "показать"}};
+  const Caption cases[] = {
+      {.language = UiLanguage::English, .hidden = false, .caption = "hide"},
+      {.language = UiLanguage::English, .hidden = true, .caption = "show"},
+      {.language = UiLanguage::Russian, .hidden = false, .caption = "скрыть"},
+      {.language = UiLanguage::Russian, .hidden = true, .caption = "показать"}};
   for (const Caption& c : cases) {
     ui_language = c.language;
     app().value_hidden = c.hidden;
@@ -326,12 +327,18 @@ TEST_F(PageTest, StrengthLevelsAreStrictAndFirstMatchWins) {
     std::string_view english;
     std::string_view russian;
   } cases[] = {
-      {39.99, StrengthLevel::VeryWeak, "Very weak", "Очень слабый"},
-      {40.0, StrengthLevel::Weak, "Weak", "Слабый"},
-      {60.0, StrengthLevel::Medium, "Medium", "Средний"},
-      {80.0, StrengthLevel::Good, "Good", "Хороший"},
-      {100.0, StrengthLevel::Strong, "Strong", "Сильный"},
-      {120.0, StrengthLevel::VeryStrong, "Very strong", "Очень сильный"},
+      {.bits = 39.99,
+       .level = StrengthLevel::VeryWeak,
+       .english = "Very weak",
+       .russian = "Очень слабый"},
+      {.bits = 40.0, .level = StrengthLevel::Weak, .english = "Weak", .russian = "Слабый"},
+      {.bits = 60.0, .level = StrengthLevel::Medium, .english = "Medium", .russian = "Средний"},
+      {.bits = 80.0, .level = StrengthLevel::Good, .english = "Good", .russian = "Хороший"},
+      {.bits = 100.0, .level = StrengthLevel::Strong, .english = "Strong", .russian = "Сильный"},
+      {.bits = 120.0,
+       .level = StrengthLevel::VeryStrong,
+       .english = "Very strong",
+       .russian = "Очень сильный"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(strength_level(c.bits), c.level) << c.bits;

@@ -41,10 +41,11 @@ struct ThemeCaption {
 };
 
 TEST_F(TitleBarTest, ThemeButtonNamesTheOtherThemeAndSwitchesIt) {
-  const ThemeCaption cases[] = {{UiLanguage::English, true, "light"},
-                                {UiLanguage::English, false, "dark"},
-                                {UiLanguage::Russian, true, "\u0434\u0435\u043D\u044C"},
-                                {UiLanguage::Russian, false, "\u043D\u043E\u0447\u044C"}};
+  const ThemeCaption cases[] = {
+      {.language = UiLanguage::English, .dark = true, .caption = "light"},
+      {.language = UiLanguage::English, .dark = false, .caption = "dark"},
+      {.language = UiLanguage::Russian, .dark = true, .caption = "\u0434\u0435\u043D\u044C"},
+      {.language = UiLanguage::Russian, .dark = false, .caption = "\u043D\u043E\u0447\u044C"}};
   for (const ThemeCaption& c : cases) {
     ui_language = c.language;
     if (app().dark_theme != c.dark) {
@@ -109,11 +110,17 @@ TEST_F(TitleBarTest, ButtonSizesAndTheDragAreaWidth) {
     EXPECT_EQ(widget(symbol).rect.size(), (toolkit::Vec2{34.0f, 32.0f}));
   }
   // The drag area runs from the panel's margin to the language button.
-  const std::pair<float, float> widths[] = {{480.0f, 262.0f}, {420.0f, 202.0f}, {200.0f, 20.0f}};
-  for (const auto& [window, drag] : widths) {
-    runner.set_screen_size({window, 700.0f});
+  struct Width {
+    float window;
+    float drag_area;
+  };
+  const Width widths[] = {{.window = 480.0f, .drag_area = 262.0f},
+                          {.window = 420.0f, .drag_area = 202.0f},
+                          {.window = 200.0f, .drag_area = 20.0f}};
+  for (const Width& width : widths) {
+    runner.set_screen_size({width.window, 700.0f});
     settle();
-    EXPECT_FLOAT_EQ(widget("RU").rect.min.x - 14.0f, drag) << window;
+    EXPECT_FLOAT_EQ(widget("RU").rect.min.x - 14.0f, width.drag_area) << width.window;
   }
   EXPECT_EQ(drag_area_width(0.0f), 20.0f);
 }
