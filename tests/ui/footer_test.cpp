@@ -36,7 +36,7 @@ class FooterTest : public AppFrameTest {
 TEST_F(FooterTest, StatusColourFollowsTheErrorFlagInBothThemes) {
   for (const bool dark : {true, false}) {
     if (app().dark_theme != dark) {
-      click(dark ? "dark" : "light");
+      click_id("title/theme");
     }
     set_status(app(), "plain", false);
     frame();
@@ -92,7 +92,7 @@ TEST_F(FooterTest, LinkCaptionColourCursorAndTooltip) {
   EXPECT_NEAR(link.rect.max.x, 480.0f - 22.0f, 0.01f);
   hover(CHANNEL_ADDRESS);
   EXPECT_EQ(runner.last_output().cursor, toolkit::CursorIcon::PointingHand);
-  click("light");
+  click_id("title/theme");
   frame();
   EXPECT_EQ(widget(CHANNEL_ADDRESS).text_color, toolkit::Color32::from_hex(0x006874));
 }
