@@ -551,7 +551,7 @@ TEST_F(HistoryListTest, ALanguageSwitchChangesEveryTextOfTheListFromTheNextDrawi
   EXPECT_EQ(by_id(SECTION).text, "Сеанс / 1");
   EXPECT_EQ(by_id(NOTE).text, "До 80 значений · только до закрытия");
   EXPECT_EQ(by_id(CLEAR).text, "Очистить");
-  EXPECT_EQ(by_id(CLEAR).hover_text, "Удалить историю из памяти. Текущий результат останется.");
+  EXPECT_EQ(by_id(CLEAR).hover_text, localized(texts::HISTORY_CLEAR_HOVER));
   EXPECT_EQ(by_id(COPY).text, "Копировать");
   EXPECT_EQ(by_id(COPY).hover_text, localized(texts::HISTORY_COPY_HOVER));
   EXPECT_EQ(by_id(VALUE).text, "Пароль  " + mask) << "the mask stays as it is";
@@ -559,7 +559,7 @@ TEST_F(HistoryListTest, ALanguageSwitchChangesEveryTextOfTheListFromTheNextDrawi
   create_secret(app());
   click_id(CLEAR);
   frame();
-  EXPECT_NE(find("История пуста."), nullptr);
+  EXPECT_NE(find(localized(texts::HISTORY_EMPTY)), nullptr);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(PageTest, WithoutAResultTheInformationAndTheMeterAreLeftOut) {
   generator::release_generated_secret(app().current_result);
   app().value_hidden = true;
   settle();
-  EXPECT_NE(find("Secret not created"), nullptr) << "even while masked";
+  EXPECT_NE(find(localized(texts::SECRET_NOT_CREATED)), nullptr) << "even while masked";
   EXPECT_EQ(find("Password \u00B7 32 chars"), nullptr);
   for (const ShapeRecord& shape : runner.record().shapes) {
     EXPECT_FALSE(shape.type == ShapeType::FilledRect &&
@@ -208,7 +208,7 @@ TEST_F(PageTest, WithoutAResultTheInformationAndTheMeterAreLeftOut) {
   EXPECT_FALSE(by_id("copy").enabled);
   ui_language = UiLanguage::Russian;
   frame();
-  EXPECT_NE(find("Секрет не создан"), nullptr);
+  EXPECT_NE(find(localized(texts::SECRET_NOT_CREATED)), nullptr);
 }
 
 TEST_F(PageTest, ClickingAnotherKindCreatesItInTheSameFrame) {
@@ -403,16 +403,15 @@ TEST_F(PageTest, ActionButtonsShareTheRowAndLookAsTheyShould) {
   EXPECT_EQ(create.text_color, palette(true).accent);
   EXPECT_EQ(create.frame_stroke, (toolkit::Stroke{1.0f, palette(true).accent}));
   EXPECT_EQ(create.fill, toolkit::CLEAR);
-  EXPECT_EQ(create.hover_text, "Create a new secret \u00B7 Ctrl+Enter");
+  EXPECT_EQ(create.hover_text, localized(texts::CREATE_HOVER));
   EXPECT_EQ(copy.text, "Copy");
   EXPECT_EQ(copy.font.size, 11.5f);
-  EXPECT_EQ(copy.hover_text,
-            "Ctrl+Shift+C \u00B7 the clipboard clears after 30 seconds or on exit");
+  EXPECT_EQ(copy.hover_text, localized(texts::COPY_HOVER));
   ui_language = UiLanguage::Russian;
   frame();
   EXPECT_EQ(by_id("create").text, "\u21BB Создать");
   EXPECT_EQ(by_id("copy").text, "Копировать");
-  EXPECT_EQ(by_id("create").hover_text, "Создать новый секрет \u00B7 Ctrl+Enter");
+  EXPECT_EQ(by_id("create").hover_text, localized(texts::CREATE_HOVER));
 }
 
 TEST_F(PageTest, TheTaglineIsInTheAccentOfTheTheme) {

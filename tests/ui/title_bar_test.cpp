@@ -7,6 +7,7 @@
 #include "toolkit/window_command.h"
 #include "ui/app_frame_test.h"
 #include "ui/style/palette.h"
+#include "ui/texts.h"
 
 namespace voran::ui {
 namespace {
@@ -31,10 +32,7 @@ TEST_F(TitleBarTest, LanguageButtonSwitchesTheRestOfTheFrameAndReadsEnNextFrame)
   // The button itself was drawn before the switch; all after it is Russian already.
   EXPECT_EQ(by_id(LANGUAGE).text, "RU");
   EXPECT_EQ(by_id(THEME).text, "\u0434\u0435\u043D\u044C") << "the theme button reads \"день\"";
-  EXPECT_NE(
-      find("\u042F\u0437\u044B\u043A \u0438\u043D\u0442\u0435\u0440\u0444\u0435\u0439\u0441\u0430: "
-           "\u0440\u0443\u0441\u0441\u043A\u0438\u0439."),
-      nullptr)
+  EXPECT_NE(find(localized(texts::LANGUAGE_STORED)), nullptr)
       << "the footer shows the switch's status line";
   EXPECT_TRUE(repaint_at_once(output));
   frame();
@@ -76,34 +74,22 @@ TEST_F(TitleBarTest, ThemeButtonNamesTheOtherThemeAndSwitchesIt) {
 
 struct Tooltip {
   std::string_view id;
-  std::string_view english;
-  std::string_view russian;
+  Text tooltip;
 };
 
 TEST_F(TitleBarTest, EveryButtonHasItsTooltipInTheLanguageInForce) {
   const Tooltip tooltips[] = {
-      {.id = LANGUAGE,
-       .english = "Switch to Russian",
-       .russian = "\u041F\u0435\u0440\u0435\u043A\u043B\u044E\u0447\u0438\u0442\u044C \u043D\u0430 "
-                  "\u0430\u043D\u0433\u043B\u0438\u0439\u0441\u043A\u0438\u0439"},
-      {.id = THEME,
-       .english = "Switch theme",
-       .russian = "\u0421\u043C\u0435\u043D\u0438\u0442\u044C \u0442\u0435\u043C\u0443"},
-      {.id = MINIMISE,
-       .english = "Minimize",
-       .russian = "\u0421\u0432\u0435\u0440\u043D\u0443\u0442\u044C"},
-      {.id = MAXIMISE,
-       .english = "Maximize / restore",
-       .russian = "\u0420\u0430\u0437\u0432\u0435\u0440\u043D\u0443\u0442\u044C / "
-                  "\u0432\u043E\u0441\u0441\u0442\u0430\u043D\u043E\u0432\u0438\u0442\u044C"},
-      {.id = CLOSE, .english = "Close", .russian = "\u0417\u0430\u043A\u0440\u044B\u0442\u044C"},
+      {.id = LANGUAGE, .tooltip = texts::LANGUAGE_TOOLTIP},
+      {.id = THEME, .tooltip = texts::THEME_TOOLTIP},
+      {.id = MINIMISE, .tooltip = texts::MINIMIZE_TOOLTIP},
+      {.id = MAXIMISE, .tooltip = texts::MAXIMIZE_TOOLTIP},
+      {.id = CLOSE, .tooltip = texts::CLOSE_TOOLTIP},
   };
   for (const UiLanguage language : {UiLanguage::English, UiLanguage::Russian}) {
     ui_language = language;
     frame();
     for (const Tooltip& t : tooltips) {
-      EXPECT_EQ(by_id(t.id).hover_text, language == UiLanguage::English ? t.english : t.russian)
-          << t.id;
+      EXPECT_EQ(by_id(t.id).hover_text, localized(t.tooltip)) << t.id;
     }
   }
 }
