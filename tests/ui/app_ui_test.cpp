@@ -29,21 +29,43 @@ struct Shortcut {
   std::string_view name;
   Key key;
   Modifiers modifiers;
-  int presses;
+  // Within one frame.
+  int presses = 1;
   std::uint64_t creates;
   bool copies;
 };
 
 TEST_F(AppUiTest, ShortcutsNeedOnlyTheirModifiersAndCountOncePerFrame) {
   const Shortcut cases[] = {
-      {"ctrl_enter", Key::Enter, CTRL, 1, 1, false},
-      {"ctrl_shift_enter", Key::Enter, CTRL_SHIFT, 1, 1, false},
-      {"ctrl_alt_enter", Key::Enter, {.ctrl = true, .alt = true}, 1, 1, false},
-      {"two_presses_one_frame", Key::Enter, CTRL, 2, 1, false},
-      {"enter_alone", Key::Enter, {}, 1, 0, false},
-      {"ctrl_c", Key::C, CTRL, 1, 0, false},
-      {"ctrl_shift_c", Key::C, CTRL_SHIFT, 1, 0, true},
-      {"ctrl_alt_shift_c", Key::C, {.ctrl = true, .shift = true, .alt = true}, 1, 0, true},
+      {.name = "ctrl_enter", .key = Key::Enter, .modifiers = CTRL, .creates = 1, .copies = false},
+      {.name = "ctrl_shift_enter",
+       .key = Key::Enter,
+       .modifiers = CTRL_SHIFT,
+       .creates = 1,
+       .copies = false},
+      {.name = "ctrl_alt_enter",
+       .key = Key::Enter,
+       .modifiers = {.ctrl = true, .alt = true},
+       .creates = 1,
+       .copies = false},
+      {.name = "two_presses_one_frame",
+       .key = Key::Enter,
+       .modifiers = CTRL,
+       .presses = 2,
+       .creates = 1,
+       .copies = false},
+      {.name = "enter_alone", .key = Key::Enter, .modifiers = {}, .creates = 0, .copies = false},
+      {.name = "ctrl_c", .key = Key::C, .modifiers = CTRL, .creates = 0, .copies = false},
+      {.name = "ctrl_shift_c",
+       .key = Key::C,
+       .modifiers = CTRL_SHIFT,
+       .creates = 0,
+       .copies = true},
+      {.name = "ctrl_alt_shift_c",
+       .key = Key::C,
+       .modifiers = {.ctrl = true, .shift = true, .alt = true},
+       .creates = 0,
+       .copies = true},
   };
   for (const Shortcut& c : cases) {
     const std::uint64_t before = app().created_count;
@@ -152,7 +174,7 @@ TEST_F(AppUiTest, NoResizeWhileMaximised) {
 // A title-bar button and what a click on it does.
 struct TitleButtonCase {
   const char* name;
-  std::string_view caption;
+  std::string_view id;
   std::vector<WindowCommand> commands{};
   bool switches_language = false;
   bool switches_theme = false;
@@ -182,7 +204,7 @@ class TopBandPressTest : public AppFrameTest,
 // The buttons reach into the top band: a press there is the window's, never the button's.
 TEST_P(TopBandPressTest, APressInTheBandOnlyResizesAndJustBelowItClicks) {
   const TitleButtonCase& button = GetParam();
-  const toolkit::Rect rect = widget(button.caption).rect;
+  const toolkit::Rect rect = by_id(button.id).rect;
   ASSERT_LT(rect.min.y, 2.0f) << "the button lies under the band";
   EXPECT_EQ(press_and_release({rect.center().x, 2.0f}),
             (std::vector<WindowCommand>{command::BeginResize{toolkit::ResizeEdge::North}}));
@@ -198,17 +220,18 @@ TEST_P(TopBandPressTest, APressInTheBandOnlyResizesAndJustBelowItClicks) {
 INSTANTIATE_TEST_SUITE_P(
     TitleButtons, TopBandPressTest,
     ::testing::Values(
-        TitleButtonCase{.name = "language", .caption = "RU", .switches_language = true},
-        TitleButtonCase{.name = "theme", .caption = "light", .switches_theme = true},
-        TitleButtonCase{.name = "minimise", .caption = "\u2500", .commands = {command::Minimize{}}},
+        TitleButtonCase{.name = "language", .id = "title/language", .switches_language = true},
+        TitleButtonCase{.name = "theme", .id = "title/theme", .switches_theme = true},
         TitleButtonCase{
-            .name = "maximise", .caption = "\u25A1", .commands = {command::SetMaximized{true}}},
-        TitleButtonCase{.name = "close", .caption = "\u00D7", .commands = {command::Close{}}}),
+            .name = "minimise", .id = "title/minimise", .commands = {command::Minimize{}}},
+        TitleButtonCase{
+            .name = "maximise", .id = "title/maximise", .commands = {command::SetMaximized{true}}},
+        TitleButtonCase{.name = "close", .id = "title/close", .commands = {command::Close{}}}),
     voran::testing::CaseName{});
 
 TEST_F(AppUiTest, PanelsTakeTheirPlaces) {
   // The title bar's buttons sit in the 34-point bar, the version row at the bottom.
-  EXPECT_LE(widget("RU").rect.max.y, 34.0f);
+  EXPECT_LE(by_id("title/language").rect.max.y, 34.0f);
   EXPECT_GE(widget("voran 0.1.2 / tamsik prod.").rect.max.y, 700.0f - 8.0f - 24.0f);
   EXPECT_LE(widget("voran 0.1.2 / tamsik prod.").rect.max.y, 700.0f - 8.0f);
   EXPECT_FLOAT_EQ(widget("voran 0.1.2 / tamsik prod.").rect.min.x, 22.0f);

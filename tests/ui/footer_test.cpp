@@ -36,7 +36,7 @@ class FooterTest : public AppFrameTest {
 TEST_F(FooterTest, StatusColourFollowsTheErrorFlagInBothThemes) {
   for (const bool dark : {true, false}) {
     if (app().dark_theme != dark) {
-      click(dark ? "dark" : "light");
+      click_id("title/theme");
     }
     set_status(app(), "plain", false);
     frame();
@@ -87,12 +87,12 @@ TEST_F(FooterTest, LinkCaptionColourCursorAndTooltip) {
   EXPECT_EQ(link.text_color, toolkit::Color32::from_hex(0x5FB3BA));
   EXPECT_EQ(link.frame_stroke, toolkit::Stroke{});
   EXPECT_EQ(link.font, (toolkit::FontId{10.0f, toolkit::FontFamily::named("button")}));
-  EXPECT_EQ(link.hover_text, "Open the tamsik channel in a browser");
+  EXPECT_EQ(link.hover_text, localized(texts::CHANNEL_TOOLTIP));
   // At the right end of the row.
   EXPECT_NEAR(link.rect.max.x, 480.0f - 22.0f, 0.01f);
   hover(CHANNEL_ADDRESS);
   EXPECT_EQ(runner.last_output().cursor, toolkit::CursorIcon::PointingHand);
-  click("light");
+  click_id("title/theme");
   frame();
   EXPECT_EQ(widget(CHANNEL_ADDRESS).text_color, toolkit::Color32::from_hex(0x006874));
 }

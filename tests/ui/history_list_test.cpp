@@ -320,8 +320,10 @@ TEST_F(HistoryListTest, TheListIsTheRestOfTheFirstScreenfulWithin24To160Points) 
     float expected;
   };
   // With an item spacing of 4, 100 points below the cursor leave 94.
-  for (const HeightCase c : {HeightCase{100.0f, 94.0f}, HeightCase{10.0f, 24.0f},
-                             HeightCase{500.0f, 160.0f}, HeightCase{-30.0f, 24.0f}}) {
+  for (const HeightCase c : {HeightCase{.view_bottom = 100.0f, .expected = 94.0f},
+                             HeightCase{.view_bottom = 10.0f, .expected = 24.0f},
+                             HeightCase{.view_bottom = 500.0f, .expected = 160.0f},
+                             HeightCase{.view_bottom = -30.0f, .expected = 24.0f}}) {
     EXPECT_FLOAT_EQ(history_max_height(c.view_bottom, 0.0f, 4.0f), c.expected) << c.view_bottom;
   }
 
@@ -549,7 +551,7 @@ TEST_F(HistoryListTest, ALanguageSwitchChangesEveryTextOfTheListFromTheNextDrawi
   EXPECT_EQ(by_id(SECTION).text, "Сеанс / 1");
   EXPECT_EQ(by_id(NOTE).text, "До 80 значений · только до закрытия");
   EXPECT_EQ(by_id(CLEAR).text, "Очистить");
-  EXPECT_EQ(by_id(CLEAR).hover_text, "Удалить историю из памяти. Текущий результат останется.");
+  EXPECT_EQ(by_id(CLEAR).hover_text, localized(texts::HISTORY_CLEAR_HOVER));
   EXPECT_EQ(by_id(COPY).text, "Копировать");
   EXPECT_EQ(by_id(COPY).hover_text, localized(texts::HISTORY_COPY_HOVER));
   EXPECT_EQ(by_id(VALUE).text, "Пароль  " + mask) << "the mask stays as it is";
@@ -557,7 +559,7 @@ TEST_F(HistoryListTest, ALanguageSwitchChangesEveryTextOfTheListFromTheNextDrawi
   create_secret(app());
   click_id(CLEAR);
   frame();
-  EXPECT_NE(find("История пуста."), nullptr);
+  EXPECT_NE(find(localized(texts::HISTORY_EMPTY)), nullptr);
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(NoiseMaskTest, TheMaskFollowsTheThemeAndHasItsHoverText) {
   runner.move_pointer(first.rect.center());
   frame();
   frame();
-  EXPECT_NE(find("Hidden value. Press \u201Cshow\u201D above the result to display it."), nullptr);
+  EXPECT_NE(find(localized(texts::MASK_HOVER)), nullptr);
 }
 
 TEST_F(NoiseMaskTest, TheBoxTakesTheSizeOfWhatItShowsInTheSameFrame) {

@@ -198,7 +198,7 @@ TEST_F(PageTest, WithoutAResultTheInformationAndTheMeterAreLeftOut) {
   generator::release_generated_secret(app().current_result);
   app().value_hidden = true;
   settle();
-  EXPECT_NE(find("Secret not created"), nullptr) << "even while masked";
+  EXPECT_NE(find(localized(texts::SECRET_NOT_CREATED)), nullptr) << "even while masked";
   EXPECT_EQ(find("Password \u00B7 32 chars"), nullptr);
   for (const ShapeRecord& shape : runner.record().shapes) {
     EXPECT_FALSE(shape.type == ShapeType::FilledRect &&
@@ -208,7 +208,7 @@ TEST_F(PageTest, WithoutAResultTheInformationAndTheMeterAreLeftOut) {
   EXPECT_FALSE(by_id("copy").enabled);
   ui_language = UiLanguage::Russian;
   frame();
-  EXPECT_NE(find("Секрет не создан"), nullptr);
+  EXPECT_NE(find(localized(texts::SECRET_NOT_CREATED)), nullptr);
 }
 
 TEST_F(PageTest, ClickingAnotherKindCreatesItInTheSameFrame) {
@@ -298,10 +298,11 @@ TEST_F(PageTest, ShowHideTogglesTheMaskAndNamesWhatItWillDo) {
     bool hidden;
     std::string_view caption;
   };
-  const Caption cases[] = {{UiLanguage::English, false, "hide"},
-                           {UiLanguage::English, true, "show"},
-                           {UiLanguage::Russian, false, "скрыть"},
-                           {UiLanguage::Russian, true, "показать"}};
+  const Caption cases[] = {
+      {.language = UiLanguage::English, .hidden = false, .caption = "hide"},
+      {.language = UiLanguage::English, .hidden = true, .caption = "show"},
+      {.language = UiLanguage::Russian, .hidden = false, .caption = "скрыть"},
+      {.language = UiLanguage::Russian, .hidden = true, .caption = "показать"}};
   for (const Caption& c : cases) {
     ui_language = c.language;
     app().value_hidden = c.hidden;
@@ -326,12 +327,18 @@ TEST_F(PageTest, StrengthLevelsAreStrictAndFirstMatchWins) {
     std::string_view english;
     std::string_view russian;
   } cases[] = {
-      {39.99, StrengthLevel::VeryWeak, "Very weak", "Очень слабый"},
-      {40.0, StrengthLevel::Weak, "Weak", "Слабый"},
-      {60.0, StrengthLevel::Medium, "Medium", "Средний"},
-      {80.0, StrengthLevel::Good, "Good", "Хороший"},
-      {100.0, StrengthLevel::Strong, "Strong", "Сильный"},
-      {120.0, StrengthLevel::VeryStrong, "Very strong", "Очень сильный"},
+      {.bits = 39.99,
+       .level = StrengthLevel::VeryWeak,
+       .english = "Very weak",
+       .russian = "Очень слабый"},
+      {.bits = 40.0, .level = StrengthLevel::Weak, .english = "Weak", .russian = "Слабый"},
+      {.bits = 60.0, .level = StrengthLevel::Medium, .english = "Medium", .russian = "Средний"},
+      {.bits = 80.0, .level = StrengthLevel::Good, .english = "Good", .russian = "Хороший"},
+      {.bits = 100.0, .level = StrengthLevel::Strong, .english = "Strong", .russian = "Сильный"},
+      {.bits = 120.0,
+       .level = StrengthLevel::VeryStrong,
+       .english = "Very strong",
+       .russian = "Очень сильный"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(strength_level(c.bits), c.level) << c.bits;
@@ -396,16 +403,15 @@ TEST_F(PageTest, ActionButtonsShareTheRowAndLookAsTheyShould) {
   EXPECT_EQ(create.text_color, palette(true).accent);
   EXPECT_EQ(create.frame_stroke, (toolkit::Stroke{1.0f, palette(true).accent}));
   EXPECT_EQ(create.fill, toolkit::CLEAR);
-  EXPECT_EQ(create.hover_text, "Create a new secret \u00B7 Ctrl+Enter");
+  EXPECT_EQ(create.hover_text, localized(texts::CREATE_HOVER));
   EXPECT_EQ(copy.text, "Copy");
   EXPECT_EQ(copy.font.size, 11.5f);
-  EXPECT_EQ(copy.hover_text,
-            "Ctrl+Shift+C \u00B7 the clipboard clears after 30 seconds or on exit");
+  EXPECT_EQ(copy.hover_text, localized(texts::COPY_HOVER));
   ui_language = UiLanguage::Russian;
   frame();
   EXPECT_EQ(by_id("create").text, "\u21BB Создать");
   EXPECT_EQ(by_id("copy").text, "Копировать");
-  EXPECT_EQ(by_id("create").hover_text, "Создать новый секрет \u00B7 Ctrl+Enter");
+  EXPECT_EQ(by_id("create").hover_text, localized(texts::CREATE_HOVER));
 }
 
 TEST_F(PageTest, TheTaglineIsInTheAccentOfTheTheme) {

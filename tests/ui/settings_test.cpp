@@ -14,16 +14,20 @@
 #include "support/case_name.h"
 #include "ui/app_frame_test.h"
 #include "ui/page/parameters.h"
+#include "ui/texts.h"
 
 namespace voran::ui {
 namespace {
 
 using toolkit::WidgetType;
 
-constexpr std::string_view PARAMS_CHANGED_EN = "Parameters changed. Press “Create”.";
-constexpr std::string_view CREATED_EN = "Created locally. Nothing is saved to disk.";
 constexpr std::string_view ZERO_WIDTH_SPACE = "\u200B";
 constexpr std::string_view ZERO_WIDTH_SPACE_ESCAPE = "\\u200B";
+
+// A section's heading as drawn: the mark, then its title in the language in force.
+std::string heading(const Text& title) {
+  return "\u203A " + std::string{localized(title)};
+}
 
 bool holds_zero_width(std::string_view text) {
   return text.find("\u200B") != std::string_view::npos ||
@@ -238,10 +242,10 @@ TEST_P(CreateWhileTypingTest, CtrlEnterCreatesWithTheTypedNumber) {
   ASSERT_TRUE(app().current_result);
   EXPECT_EQ(app().current_result->visible_length, param.length);
   EXPECT_FALSE(app().params_changed);
-  EXPECT_EQ(app().status, CREATED_EN);
+  EXPECT_EQ(app().status, localized(texts::CREATED));
   EXPECT_FALSE(runner.context().text_edit_open());
   EXPECT_EQ(by_id("length").shown_text, std::to_string(param.length));
-  EXPECT_TRUE(drawn("› result"));
+  EXPECT_TRUE(drawn(heading(texts::RESULT_HEADING)));
   EXPECT_TRUE(by_id("copy").enabled);
 }
 
@@ -327,9 +331,9 @@ TEST_F(SettingsTest, AShorterLengthClampsMinDigitsInTheSameFrame) {
   EXPECT_EQ(app().password_options.min_digits, 3u);
   EXPECT_EQ(by_id("min_digits").shown_text, "3");
   EXPECT_TRUE(app().params_changed);
-  EXPECT_EQ(app().status, PARAMS_CHANGED_EN);
+  EXPECT_EQ(app().status, localized(texts::PARAMS_CHANGED));
   frame();
-  EXPECT_EQ(all(PARAMS_CHANGED_EN).size(), 1u);
+  EXPECT_EQ(all(localized(texts::PARAMS_CHANGED)).size(), 1u);
   // The field's range is 0..3 now.
   type_into("min_digits", U"9");
   EXPECT_EQ(app().password_options.min_digits, 3u);
@@ -341,7 +345,7 @@ TEST_F(SettingsTest, APresetSetsOnlyItsFieldAndCreatesNothing) {
   const ParameterSnapshot before = parameter_snapshot(app());
   const generator::SharedGeneratedSecret* shown = app().current_result.identity();
   const std::uint64_t created = app().created_count;
-  EXPECT_TRUE(drawn("› result"));
+  EXPECT_TRUE(drawn(heading(texts::RESULT_HEADING)));
   click_id("length_preset/16");
   ParameterSnapshot after = parameter_snapshot(app());
   EXPECT_EQ(after.length, 16u);
@@ -351,7 +355,7 @@ TEST_F(SettingsTest, APresetSetsOnlyItsFieldAndCreatesNothing) {
   EXPECT_EQ(app().current_result.identity(), shown);
   EXPECT_TRUE(app().params_changed);
   frame();
-  EXPECT_TRUE(drawn("› result / previous settings"));
+  EXPECT_TRUE(drawn(heading(texts::RESULT_HEADING_PARAMS_CHANGED)));
   EXPECT_FALSE(by_id("copy").enabled);
 }
 
@@ -361,7 +365,7 @@ TEST_F(SettingsTest, AValueMovedBackStillCountsAsChanged) {
   EXPECT_EQ(app().password_options.length, 32u);
   EXPECT_TRUE(app().params_changed);
   frame();
-  EXPECT_TRUE(drawn("› result / previous settings"));
+  EXPECT_TRUE(drawn(heading(texts::RESULT_HEADING_PARAMS_CHANGED)));
 }
 
 struct PresetCase {
@@ -468,7 +472,7 @@ TEST_F(SettingsTest, TheShellFilterTurnsHiddenCharactersOffInTheSameFrame) {
   EXPECT_EQ(app().hidden_count_setting, 6u);
   EXPECT_EQ(app().password_options.hidden_count, 0u);
   EXPECT_TRUE(app().params_changed);
-  EXPECT_EQ(app().status, PARAMS_CHANGED_EN);
+  EXPECT_EQ(app().status, localized(texts::PARAMS_CHANGED));
 
   for (int create = 0; create < 20; ++create) {
     ctrl_enter();
@@ -521,11 +525,11 @@ TEST_P(CreateIsNoChangeTest, ACreateNeverReportsAParameterChange) {
   // The Create wrote the count it used, and that is no change.
   EXPECT_EQ(app().password_options.hidden_count, 6u);
   EXPECT_FALSE(app().params_changed);
-  EXPECT_EQ(app().status, CREATED_EN);
+  EXPECT_EQ(app().status, localized(texts::CREATED));
   frame();
   frame();
   EXPECT_FALSE(app().params_changed);
-  EXPECT_TRUE(drawn(CREATED_EN));
+  EXPECT_TRUE(drawn(localized(texts::CREATED)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -560,6 +564,7 @@ TEST_F(SettingsTest, TheEscapedViewWritesOutTheZeroWidthCharacters) {
   // Closed, "advanced" leaves room for the body within the first screenful of the page.
   click_id("section/advanced");
   const toolkit::WidgetRecord& header = by_id("section/representation");
+  // Its title ends in the six characters of the escape, not in the character itself.
   EXPECT_EQ(header.text, "Show hidden as \\u200B");
   open_section("representation");
   const toolkit::WidgetRecord* escaped = find(expected);
@@ -570,7 +575,7 @@ TEST_F(SettingsTest, TheEscapedViewWritesOutTheZeroWidthCharacters) {
   click_id("show_hide");
   ASSERT_TRUE(app().value_hidden);
   EXPECT_EQ(find(expected), nullptr);
-  EXPECT_TRUE(drawn("Press “show” above the result first."));
+  EXPECT_TRUE(drawn(localized(texts::ESCAPED_VIEW_MASKED)));
   click_id("show_hide");
   EXPECT_NE(find(expected), nullptr);
 }
@@ -585,20 +590,20 @@ TEST_F(SettingsTest, NoRepresentationSectionWithoutHiddenCharacters) {
   EXPECT_EQ(find_id("section/representation"), nullptr);
 }
 
+// The characters the shell filter leaves out, as its hover text lists them.
+constexpr std::string_view FILTERED_CHARACTERS = "\" ' \\ $ ` !";
+
 TEST_F(SettingsTest, HoverTextsInBothLanguages) {
   open_section("advanced");
-  EXPECT_EQ(by_id("shell_filter").hover_text,
-            "Filter for the legacy nested PasswordHasher().hash(...) command — not hashing and "
-            "not general shell escaping. Excludes \" ' \\ $ ` ! and disables hidden characters.");
-  EXPECT_EQ(by_id("length").hover_text, "1 to 256 visible characters. You can type a number.");
-  ui_language = UiLanguage::Russian;
-  frame();
-  EXPECT_EQ(by_id("shell_filter").hover_text,
-            "Фильтр для прежней вложенной команды PasswordHasher().hash(...), а не хеширование и "
-            "не универсальное экранирование shell. Исключает \" ' \\ $ ` ! и отключает скрытые "
-            "символы.");
-  EXPECT_EQ(by_id("length").hover_text,
-            "От 1 до 256 видимых символов. Можно ввести число с клавиатуры.");
+  for (const UiLanguage language : {UiLanguage::English, UiLanguage::Russian}) {
+    ui_language = language;
+    frame();
+    EXPECT_EQ(by_id("shell_filter").hover_text,
+              std::string{localized(texts::SHELL_FILTER_HOVER_BEFORE)} +
+                  std::string{FILTERED_CHARACTERS} +
+                  std::string{localized(texts::SHELL_FILTER_HOVER_AFTER)});
+    EXPECT_EQ(by_id("length").hover_text, localized(texts::LENGTH_HOVER));
+  }
 }
 
 struct KindTexts {
@@ -606,14 +611,15 @@ struct KindTexts {
   std::string_view kind;
   UiLanguage language;
   bool open_advanced;
-  std::vector<std::string> texts;
+  // What stands under the settings heading, top to bottom.
+  std::vector<Text> settings;
 
   friend void PrintTo(const KindTexts& c, std::ostream* os) { *os << c.name; }
 };
 
 class KindTextsTest : public SettingsTest, public ::testing::WithParamInterface<KindTexts> {};
 
-// The labels, check boxes and section titles under the settings header, top to bottom.
+// The heading, then the labels, check boxes and section titles under it, top to bottom.
 TEST_P(KindTextsTest, EachKindShowsItsSettingsInOrder) {
   const KindTexts& param = GetParam();
   ui_language = param.language;
@@ -625,7 +631,11 @@ TEST_P(KindTextsTest, EachKindShowsItsSettingsInOrder) {
     open_section("advanced");
   }
   frame();
-  std::vector<std::string> texts;
+  std::vector<std::string> expected{heading(texts::SETTINGS_HEADER)};
+  for (const Text& text : param.settings) {
+    expected.emplace_back(localized(text));
+  }
+  std::vector<std::string> shown;
   bool under_header = false;
   for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
     if (widget.id_path == "section/activity") {
@@ -637,94 +647,83 @@ TEST_P(KindTextsTest, EachKindShowsItsSettingsInOrder) {
     if (!text_widget) {
       continue;
     }
-    if (widget.text == param.texts.front()) {
+    if (widget.text == expected.front()) {
       under_header = true;
     }
     if (under_header) {
-      texts.push_back(widget.text);
+      shown.push_back(widget.text);
     }
   }
-  EXPECT_EQ(texts, param.texts);
+  EXPECT_EQ(shown, expected);
 }
+
+// The shell filter's check box reads the same in both languages.
+constexpr Text SHELL_FILTER_CHECKBOX_TEXT{texts::SHELL_FILTER_CHECKBOX,
+                                          texts::SHELL_FILTER_CHECKBOX};
+
+const std::vector<Text> PASSWORD_SETTINGS{texts::LENGTH_LABEL,      texts::MIN_DIGITS_LABEL,
+                                          texts::SPECIALS_CHECKBOX, texts::LOOKALIKES_CHECKBOX,
+                                          texts::ADVANCED_SECTION,  SHELL_FILTER_CHECKBOX_TEXT,
+                                          texts::HIDDEN_CHECKBOX,   texts::HIDDEN_NOTE};
+const std::vector<Text> PIN_SETTINGS{texts::LENGTH_LABEL, texts::LOOKALIKES_CHECKBOX,
+                                     texts::PIN_NOTE};
+const std::vector<Text> FERNET_SETTINGS{texts::FERNET_NOTE, texts::FERNET_USE_NOTE};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, KindTextsTest,
-    ::testing::Values(
-        KindTexts{
-            .name = "PasswordEnglish",
-            .kind = "password",
-            .language = UiLanguage::English,
-            .open_advanced = true,
-            .texts = {"› settings", "Length", "Min digits", "Special characters",
-                      "Exclude look-alikes: 0 O o I l 1", "Compatibility & hidden characters",
-                      "Argon2 / docker / bash / python", "Hidden characters",
-                      "Hidden characters are off by default: not every site keeps them. The number "
-                      "of insertions is limited by available positions."}},
-        KindTexts{
-            .name = "PasswordRussian",
-            .kind = "password",
-            .language = UiLanguage::Russian,
-            .open_advanced = true,
-            .texts = {"› параметры", "Длина", "Минимум цифр", "Спецсимволы",
-                      "Без похожих: 0 O o I l 1", "Совместимость и скрытые символы",
-                      "Argon2 / docker / bash / python", "Скрытые символы",
-                      "Скрытые символы выключены по умолчанию: не все сайты их сохраняют. Число "
-                      "вставок ограничено доступными позициями."}},
-        KindTexts{.name = "PinEnglish",
-                  .kind = "pin",
-                  .language = UiLanguage::English,
-                  .open_advanced = false,
-                  .texts = {"› settings", "Length", "Exclude look-alikes: 0 O o I l 1",
-                            "Digits only. No hidden characters."}},
-        KindTexts{.name = "PinRussian",
-                  .kind = "pin",
-                  .language = UiLanguage::Russian,
-                  .open_advanced = false,
-                  .texts = {"› параметры", "Длина", "Без похожих: 0 O o I l 1",
-                            "Только цифры. Без скрытых символов."}},
-        KindTexts{
-            .name = "HexEnglish",
-            .kind = "hex",
-            .language = UiLanguage::English,
-            .open_advanced = false,
-            .texts = {"› settings", "Random bytes",
-                      "Equivalent of openssl rand -hex N. Each byte becomes two characters 0–9, "
-                      "a–f."}},
-        KindTexts{.name = "UrlSafeRussian",
-                  .kind = "urlsafe",
-                  .language = UiLanguage::Russian,
-                  .open_advanced = false,
-                  .texts = {"› параметры", "Случайных байт",
-                            "Аналог secrets.token_urlsafe(N). Base64url без «=» — для ссылок и "
-                            "API-токенов."}},
-        KindTexts{.name = "FernetEnglish",
-                  .kind = "fernet",
-                  .language = UiLanguage::English,
-                  .open_advanced = false,
-                  .texts = {"› settings", "32 random bytes → 44 base64url characters with “=”.",
-                            "For Python cryptography.fernet.Fernet. Keep the key separate from the "
-                            "encrypted data."}},
-        KindTexts{.name = "FernetRussian",
-                  .kind = "fernet",
-                  .language = UiLanguage::Russian,
-                  .open_advanced = false,
-                  .texts = {"› параметры", "32 случайных байта → 44 символа base64url с «=».",
-                            "Для Python cryptography.fernet.Fernet. Храните ключ отдельно от "
-                            "зашифрованных данных."}}),
+    ::testing::Values(KindTexts{.name = "PasswordEnglish",
+                                .kind = "password",
+                                .language = UiLanguage::English,
+                                .open_advanced = true,
+                                .settings = PASSWORD_SETTINGS},
+                      KindTexts{.name = "PasswordRussian",
+                                .kind = "password",
+                                .language = UiLanguage::Russian,
+                                .open_advanced = true,
+                                .settings = PASSWORD_SETTINGS},
+                      KindTexts{.name = "PinEnglish",
+                                .kind = "pin",
+                                .language = UiLanguage::English,
+                                .open_advanced = false,
+                                .settings = PIN_SETTINGS},
+                      KindTexts{.name = "PinRussian",
+                                .kind = "pin",
+                                .language = UiLanguage::Russian,
+                                .open_advanced = false,
+                                .settings = PIN_SETTINGS},
+                      KindTexts{.name = "HexEnglish",
+                                .kind = "hex",
+                                .language = UiLanguage::English,
+                                .open_advanced = false,
+                                .settings = {texts::TOKEN_SIZE_LABEL, texts::DESCRIPTION_HEX}},
+                      KindTexts{.name = "UrlSafeRussian",
+                                .kind = "urlsafe",
+                                .language = UiLanguage::Russian,
+                                .open_advanced = false,
+                                .settings = {texts::TOKEN_SIZE_LABEL, texts::DESCRIPTION_URL_SAFE}},
+                      KindTexts{.name = "FernetEnglish",
+                                .kind = "fernet",
+                                .language = UiLanguage::English,
+                                .open_advanced = false,
+                                .settings = FERNET_SETTINGS},
+                      KindTexts{.name = "FernetRussian",
+                                .kind = "fernet",
+                                .language = UiLanguage::Russian,
+                                .open_advanced = false,
+                                .settings = FERNET_SETTINGS}),
     voran::testing::CaseName{});
 
 TEST_F(SettingsTest, NotesHaveTheirSizesAndTheWeakColour) {
   click_id("kind/pin");
-  const toolkit::WidgetRecord& pin_note = widget("Digits only. No hidden characters.");
+  const toolkit::WidgetRecord& pin_note = widget(localized(texts::PIN_NOTE));
   EXPECT_EQ(pin_note.font.size, 11.0f);
   const toolkit::Color32 weak = toolkit::weak_text_color(runner.context().style()->visuals);
   EXPECT_EQ(pin_note.text_color, weak);
   click_id("kind/fernet");
-  const toolkit::WidgetRecord& use_note = widget(
-      "For Python cryptography.fernet.Fernet. Keep the key separate from the encrypted data.");
+  const toolkit::WidgetRecord& use_note = widget(localized(texts::FERNET_USE_NOTE));
   EXPECT_EQ(use_note.font.size, 11.5f);
   EXPECT_EQ(use_note.text_color, weak);
-  EXPECT_NE(widget("32 random bytes → 44 base64url characters with “=”.").text_color, weak);
+  EXPECT_NE(widget(localized(texts::FERNET_NOTE)).text_color, weak);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "toolkit/window_command.h"
 #include "ui/app_frame_test.h"
 #include "ui/style/palette.h"
+#include "ui/texts.h"
 
 namespace voran::ui {
 namespace {
@@ -14,23 +15,28 @@ namespace {
 using toolkit::WindowCommand;
 namespace command = toolkit::command;
 
+// The title bar's widgets by their ids.
+constexpr std::string_view LANGUAGE = "title/language";
+constexpr std::string_view THEME = "title/theme";
+constexpr std::string_view MINIMISE = "title/minimise";
+constexpr std::string_view MAXIMISE = "title/maximise";
+constexpr std::string_view CLOSE = "title/close";
+constexpr std::string_view DRAG_AREA = "title/drag";
+
 class TitleBarTest : public AppFrameTest {};
 
 TEST_F(TitleBarTest, LanguageButtonSwitchesTheRestOfTheFrameAndReadsEnNextFrame) {
-  EXPECT_NE(find("RU"), nullptr);
-  const toolkit::FrameOutput& output = click("RU");
+  EXPECT_EQ(by_id(LANGUAGE).text, "RU");
+  const toolkit::FrameOutput& output = click_id(LANGUAGE);
   EXPECT_EQ(ui_language, UiLanguage::Russian);
   // The button itself was drawn before the switch; all after it is Russian already.
-  EXPECT_NE(find("RU"), nullptr);
-  EXPECT_NE(find("\u0434\u0435\u043D\u044C"), nullptr) << "the theme button reads \"день\"";
-  EXPECT_NE(
-      find("\u042F\u0437\u044B\u043A \u0438\u043D\u0442\u0435\u0440\u0444\u0435\u0439\u0441\u0430: "
-           "\u0440\u0443\u0441\u0441\u043A\u0438\u0439."),
-      nullptr)
+  EXPECT_EQ(by_id(LANGUAGE).text, "RU");
+  EXPECT_EQ(by_id(THEME).text, "\u0434\u0435\u043D\u044C") << "the theme button reads \"день\"";
+  EXPECT_NE(find(localized(texts::LANGUAGE_STORED)), nullptr)
       << "the footer shows the switch's status line";
   EXPECT_TRUE(repaint_at_once(output));
   frame();
-  EXPECT_NE(find("EN"), nullptr);
+  EXPECT_EQ(by_id(LANGUAGE).text, "EN");
   EXPECT_EQ(find("RU"), nullptr);
 }
 
@@ -41,118 +47,119 @@ struct ThemeCaption {
 };
 
 TEST_F(TitleBarTest, ThemeButtonNamesTheOtherThemeAndSwitchesIt) {
-  const ThemeCaption cases[] = {{UiLanguage::English, true, "light"},
-                                {UiLanguage::English, false, "dark"},
-                                {UiLanguage::Russian, true, "\u0434\u0435\u043D\u044C"},
-                                {UiLanguage::Russian, false, "\u043D\u043E\u0447\u044C"}};
+  const ThemeCaption cases[] = {
+      {.language = UiLanguage::English, .dark = true, .caption = "light"},
+      {.language = UiLanguage::English, .dark = false, .caption = "dark"},
+      {.language = UiLanguage::Russian, .dark = true, .caption = "\u0434\u0435\u043D\u044C"},
+      {.language = UiLanguage::Russian, .dark = false, .caption = "\u043D\u043E\u0447\u044C"}};
   for (const ThemeCaption& c : cases) {
     ui_language = c.language;
     if (app().dark_theme != c.dark) {
       toggle_theme(app(), runner.context());
     }
     frame();
-    EXPECT_NE(find(c.caption), nullptr) << c.caption;
+    EXPECT_EQ(by_id(THEME).text, c.caption);
   }
   ui_language = UiLanguage::English;
   toggle_theme(app(), runner.context());
   ASSERT_TRUE(app().dark_theme);
   frame();
-  click("light");
+  click_id(THEME);
   EXPECT_FALSE(app().dark_theme);
   EXPECT_EQ(runner.context().style()->visuals.window_fill, LIGHT_PALETTE.window_fill);
   EXPECT_EQ(runner.context().options().theme_preference, toolkit::ThemePreference::Light);
   frame();
-  EXPECT_NE(find("dark"), nullptr);
+  EXPECT_EQ(by_id(THEME).text, "dark");
 }
 
 struct Tooltip {
-  std::string_view caption;
-  std::string_view english;
-  std::string_view russian;
+  std::string_view id;
+  Text tooltip;
 };
 
 TEST_F(TitleBarTest, EveryButtonHasItsTooltipInTheLanguageInForce) {
   const Tooltip tooltips[] = {
-      {"RU", "Switch to Russian", ""},
-      {"EN", "",
-       "\u041F\u0435\u0440\u0435\u043A\u043B\u044E\u0447\u0438\u0442\u044C \u043D\u0430 "
-       "\u0430\u043D\u0433\u043B\u0438\u0439\u0441\u043A\u0438\u0439"},
-      {"\u2500", "Minimize", "\u0421\u0432\u0435\u0440\u043D\u0443\u0442\u044C"},
-      {"\u25A1", "Maximize / restore",
-       "\u0420\u0430\u0437\u0432\u0435\u0440\u043D\u0443\u0442\u044C / "
-       "\u0432\u043E\u0441\u0441\u0442\u0430\u043D\u043E\u0432\u0438\u0442\u044C"},
-      {"\u00D7", "Close", "\u0417\u0430\u043A\u0440\u044B\u0442\u044C"},
+      {.id = LANGUAGE, .tooltip = texts::LANGUAGE_TOOLTIP},
+      {.id = THEME, .tooltip = texts::THEME_TOOLTIP},
+      {.id = MINIMISE, .tooltip = texts::MINIMIZE_TOOLTIP},
+      {.id = MAXIMISE, .tooltip = texts::MAXIMIZE_TOOLTIP},
+      {.id = CLOSE, .tooltip = texts::CLOSE_TOOLTIP},
   };
   for (const UiLanguage language : {UiLanguage::English, UiLanguage::Russian}) {
     ui_language = language;
     frame();
     for (const Tooltip& t : tooltips) {
-      const std::string_view expected = language == UiLanguage::English ? t.english : t.russian;
-      if (expected.empty()) {
-        continue;
-      }
-      EXPECT_EQ(widget(t.caption).hover_text, expected) << t.caption;
+      EXPECT_EQ(by_id(t.id).hover_text, localized(t.tooltip)) << t.id;
     }
-    const std::string_view theme =
-        language == UiLanguage::English ? "light" : "\u0434\u0435\u043D\u044C";
-    EXPECT_EQ(widget(theme).hover_text,
-              language == UiLanguage::English
-                  ? "Switch theme"
-                  : "\u0421\u043C\u0435\u043D\u0438\u0442\u044C \u0442\u0435\u043C\u0443");
   }
 }
 
 TEST_F(TitleBarTest, ButtonSizesAndTheDragAreaWidth) {
-  EXPECT_EQ(widget("RU").rect.size(), (toolkit::Vec2{34.0f, 32.0f}));
-  EXPECT_EQ(widget("light").rect.size(), (toolkit::Vec2{54.0f, 32.0f}));
-  for (const std::string_view symbol : {"\u2500", "\u25A1", "\u00D7"}) {
-    EXPECT_EQ(widget(symbol).rect.size(), (toolkit::Vec2{34.0f, 32.0f}));
+  EXPECT_EQ(by_id(LANGUAGE).rect.size(), (toolkit::Vec2{34.0f, 32.0f}));
+  EXPECT_EQ(by_id(THEME).rect.size(), (toolkit::Vec2{54.0f, 32.0f}));
+  struct WindowButton {
+    std::string_view id;
+    std::string_view symbol;
+  };
+  for (const WindowButton& button : {WindowButton{.id = MINIMISE, .symbol = "\u2500"},
+                                     WindowButton{.id = MAXIMISE, .symbol = "\u25A1"},
+                                     WindowButton{.id = CLOSE, .symbol = "\u00D7"}}) {
+    EXPECT_EQ(by_id(button.id).text, button.symbol);
+    EXPECT_EQ(by_id(button.id).rect.size(), (toolkit::Vec2{34.0f, 32.0f})) << button.id;
   }
   // The drag area runs from the panel's margin to the language button.
-  const std::pair<float, float> widths[] = {{480.0f, 262.0f}, {420.0f, 202.0f}, {200.0f, 20.0f}};
-  for (const auto& [window, drag] : widths) {
-    runner.set_screen_size({window, 700.0f});
+  struct Width {
+    float window;
+    float drag_area;
+  };
+  const Width widths[] = {{.window = 480.0f, .drag_area = 262.0f},
+                          {.window = 420.0f, .drag_area = 202.0f},
+                          {.window = 200.0f, .drag_area = 20.0f}};
+  for (const Width& width : widths) {
+    runner.set_screen_size({width.window, 700.0f});
     settle();
-    EXPECT_FLOAT_EQ(widget("RU").rect.min.x - 14.0f, drag) << window;
+    EXPECT_FLOAT_EQ(by_id(LANGUAGE).rect.min.x - 14.0f, width.drag_area) << width.window;
   }
   EXPECT_EQ(drag_area_width(0.0f), 20.0f);
 }
 
 TEST_F(TitleBarTest, WindowButtonsSendTheirCommands) {
-  EXPECT_EQ(click("\u2500").commands, (std::vector<WindowCommand>{command::Minimize{}}));
-  EXPECT_EQ(click("\u00D7").commands, (std::vector<WindowCommand>{command::Close{}}));
+  EXPECT_EQ(click_id(MINIMISE).commands, (std::vector<WindowCommand>{command::Minimize{}}));
+  EXPECT_EQ(click_id(CLOSE).commands, (std::vector<WindowCommand>{command::Close{}}));
 }
 
 TEST_F(TitleBarTest, ToggleMaximizedUsesTheReportedStateFirst) {
   // Not reported: the remembered state flips.
-  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
+  EXPECT_EQ(click_id(MAXIMISE).commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
   EXPECT_TRUE(app().maximized);
-  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{false}}));
+  EXPECT_EQ(click_id(MAXIMISE).commands,
+            (std::vector<WindowCommand>{command::SetMaximized{false}}));
   EXPECT_FALSE(app().maximized);
   // Reported maximised: restore, whatever was remembered.
   runner.set_maximized(true);
-  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{false}}));
+  EXPECT_EQ(click_id(MAXIMISE).commands,
+            (std::vector<WindowCommand>{command::SetMaximized{false}}));
   EXPECT_FALSE(app().maximized);
   runner.set_maximized(false);
-  EXPECT_EQ(click("\u25A1").commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
+  EXPECT_EQ(click_id(MAXIMISE).commands, (std::vector<WindowCommand>{command::SetMaximized{true}}));
 }
 
 TEST_F(TitleBarTest, DragAreaMovesOnADragAndMaximisesOnADoubleClick) {
-  const toolkit::Vec2 title = widget("VORAN / tamsik prod.").rect.center();
-  runner.move_pointer(title);
+  const toolkit::Vec2 inside = by_id(DRAG_AREA).rect.center();
+  runner.move_pointer(inside);
   frame();
   runner.press();
   frame();
-  runner.move_pointer(title + toolkit::Vec2{30.0f, 4.0f});
+  runner.move_pointer(inside + toolkit::Vec2{30.0f, 4.0f});
   EXPECT_EQ(frame().commands, (std::vector<WindowCommand>{command::BeginMove{}}));
   // Only once per drag.
-  runner.move_pointer(title + toolkit::Vec2{40.0f, 4.0f});
+  runner.move_pointer(inside + toolkit::Vec2{40.0f, 4.0f});
   EXPECT_TRUE(frame().commands.empty());
   runner.release();
   frame();
 
   runner.advance_time(1.0);
-  runner.move_pointer(title);
+  runner.move_pointer(inside);
   frame();
   for (int press = 0; press < 2; ++press) {
     runner.advance_time(0.05);

@@ -56,15 +56,38 @@ TEST_P(ConsumeModifiersTest, NeedsOnlyTheNamedModifiers) {
   EXPECT_EQ(consumed, param.consumed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, ConsumeModifiersTest,
-    ::testing::Values(
-        ConsumeCase{"ExtraShiftStillMatchesCtrl", Key::Enter, CTRL_SHIFT, Key::Enter, CTRL, 1},
-        ConsumeCase{"CtrlAloneDoesNotMatchCtrlShift", Key::C, CTRL, Key::C, CTRL_SHIFT, 0},
-        ConsumeCase{"NoModifiersNamedMatchesAny", Key::Escape, CTRL, Key::Escape, {}, 1},
-        ConsumeCase{"CtrlNamedButNotHeld", Key::Enter, {}, Key::Enter, CTRL, 0},
-        ConsumeCase{"OtherKey", Key::A, CTRL, Key::Enter, CTRL, 0}),
-    voran::testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Presses, ConsumeModifiersTest,
+                         ::testing::Values(ConsumeCase{.name = "ExtraShiftStillMatchesCtrl",
+                                                       .pressed = Key::Enter,
+                                                       .held = CTRL_SHIFT,
+                                                       .wanted = Key::Enter,
+                                                       .named = CTRL,
+                                                       .consumed = 1},
+                                           ConsumeCase{.name = "CtrlAloneDoesNotMatchCtrlShift",
+                                                       .pressed = Key::C,
+                                                       .held = CTRL,
+                                                       .wanted = Key::C,
+                                                       .named = CTRL_SHIFT,
+                                                       .consumed = 0},
+                                           ConsumeCase{.name = "NoModifiersNamedMatchesAny",
+                                                       .pressed = Key::Escape,
+                                                       .held = CTRL,
+                                                       .wanted = Key::Escape,
+                                                       .named = {},
+                                                       .consumed = 1},
+                                           ConsumeCase{.name = "CtrlNamedButNotHeld",
+                                                       .pressed = Key::Enter,
+                                                       .held = {},
+                                                       .wanted = Key::Enter,
+                                                       .named = CTRL,
+                                                       .consumed = 0},
+                                           ConsumeCase{.name = "OtherKey",
+                                                       .pressed = Key::A,
+                                                       .held = CTRL,
+                                                       .wanted = Key::Enter,
+                                                       .named = CTRL,
+                                                       .consumed = 0}),
+                         voran::testing::CaseName{});
 
 TEST_F(ContextTest, ConsumedPressDoesNotReachImGui) {
   runner.key(Key::Enter);

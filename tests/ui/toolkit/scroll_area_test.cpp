@@ -163,9 +163,18 @@ INSTANTIATE_TEST_SUITE_P(
     Bars, ScrollBarWidthTest,
     ::testing::Values(
         // The bar's 6 points and its inner margin of 4 come off the content's width.
-        BarCase{"PlainBarWithOverflow", false, 30, 480.0f - 10.0f},
-        BarCase{"PlainBarWithoutOverflow", false, 3, 480.0f},
-        BarCase{"FloatingBarWithOverflow", true, 30, 480.0f}),
+        BarCase{.name = "PlainBarWithOverflow",
+                .floating = false,
+                .rows = 30,
+                .content_width = 480.0f - 10.0f},
+        BarCase{.name = "PlainBarWithoutOverflow",
+                .floating = false,
+                .rows = 3,
+                .content_width = 480.0f},
+        BarCase{.name = "FloatingBarWithOverflow",
+                .floating = true,
+                .rows = 30,
+                .content_width = 480.0f}),
     voran::testing::CaseName{});
 
 TEST_F(ScrollAreaTest, ContentMarginMovesTheContent) {

@@ -125,8 +125,9 @@ TEST_F(WidgetTest, ShapesAndSizedWidgetsOutsideTheClipAreNotDrawn) {
 // Where the pointer goes down and where it comes up, relative to the button.
 struct ClickCase {
   std::string name;
-  Vec2 press_offset;
-  Vec2 release_offset;
+  // Both over the button's centre unless a row moves them.
+  Vec2 press_offset{};
+  Vec2 release_offset{};
   bool clicked;
 
   friend void PrintTo(const ClickCase& click, std::ostream* out) { *out << click.name; }
@@ -161,10 +162,14 @@ TEST_P(ButtonClickTest, ClickedOnlyOnPressThenReleaseOverIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ButtonClickTest,
-    ::testing::Values(ClickCase{"PressAndReleaseOver", {}, {}, true},
-                      ClickCase{"MovedWithinBeforeRelease", {-30.0f, 0.0f}, {30.0f, 10.0f}, true},
-                      ClickCase{"ReleasedOutside", {}, {0.0f, 200.0f}, false},
-                      ClickCase{"PressedOutside", {0.0f, 200.0f}, {}, false}),
+    ::testing::Values(
+        ClickCase{.name = "PressAndReleaseOver", .clicked = true},
+        ClickCase{.name = "MovedWithinBeforeRelease",
+                  .press_offset = {-30.0f, 0.0f},
+                  .release_offset = {30.0f, 10.0f},
+                  .clicked = true},
+        ClickCase{.name = "ReleasedOutside", .release_offset = {0.0f, 200.0f}, .clicked = false},
+        ClickCase{.name = "PressedOutside", .press_offset = {0.0f, 200.0f}, .clicked = false}),
     voran::testing::CaseName{});
 
 TEST_F(WidgetTest, ButtonTakesTheStyleOfItsState) {
@@ -288,7 +293,8 @@ struct DragCase {
   std::string name;
   double speed;
   float distance;
-  std::uint64_t start;
+  // The value before the drag.
+  std::uint64_t start = 100;
   std::uint64_t expected;
 };
 
@@ -304,13 +310,18 @@ TEST_P(DragSpeedTest, DraggingMovesBySpeedTimesPoints) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, DragSpeedTest,
-    ::testing::Values(DragCase{"OnePerPoint", 1.0, 40.0f, 100, 140},
-                      DragCase{"HalfPerPoint", 0.5, 40.0f, 100, 120},
-                      DragCase{"TwoPerPointLeft", 2.0, -10.0f, 100, 80},
-                      DragCase{"FarRightStopsAtMax", 1.0, 5000.0f, 100, 256},
-                      DragCase{"FarLeftStopsAtMin", 1.0, -5000.0f, 100, 1},
-                      // Further down than zero would wrap round in an unsigned value.
-                      DragCase{"PastZeroStopsAtMin", 1.0, -300.0f, 20, 1}),
+    ::testing::Values(
+        DragCase{.name = "OnePerPoint", .speed = 1.0, .distance = 40.0f, .expected = 140},
+        DragCase{.name = "HalfPerPoint", .speed = 0.5, .distance = 40.0f, .expected = 120},
+        DragCase{.name = "TwoPerPointLeft", .speed = 2.0, .distance = -10.0f, .expected = 80},
+        DragCase{.name = "FarRightStopsAtMax", .speed = 1.0, .distance = 5000.0f, .expected = 256},
+        DragCase{.name = "FarLeftStopsAtMin", .speed = 1.0, .distance = -5000.0f, .expected = 1},
+        // Further down than zero would wrap round in an unsigned value.
+        DragCase{.name = "PastZeroStopsAtMin",
+                 .speed = 1.0,
+                 .distance = -300.0f,
+                 .start = 20,
+                 .expected = 1}),
     voran::testing::CaseName{});
 
 TEST_F(DragValueTest, TypedValueAboveTheRangeGivesTheMaximum) {
@@ -360,15 +371,22 @@ TEST_P(TypedTextTest, TypedTextIsReadAsAWholeDecimalNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedTextTest,
-    ::testing::Values(TypedCase{"Zero", U"0", 1}, TypedCase{"AboveTheRange", U"300", 256},
+    ::testing::Values(TypedCase{.name = "Zero", .typed = U"0", .expected = 1},
+                      TypedCase{.name = "AboveTheRange", .typed = U"300", .expected = 256},
                       // A scanf-style reading wraps this round to the largest value.
-                      TypedCase{"Negative", U"-5", 1},
-                      TypedCase{"BeyondSixtyFourBits", U"99999999999999999999999", 256},
-                      TypedCase{"Letters", U"abc", 32}, TypedCase{"DigitsThenLetters", U"4a", 32},
-                      TypedCase{"Fraction", U"12.5", 32}, TypedCase{"Exponent", U"1e2", 32},
-                      TypedCase{"Empty", U"", 32}, TypedCase{"Blanks", U" ", 32},
-                      TypedCase{"BlanksAround", U" 48 ", 48}, TypedCase{"PlusSign", U"+7", 7},
-                      TypedCase{"LeadingZeros", U"0016", 16}),
+                      TypedCase{.name = "Negative", .typed = U"-5", .expected = 1},
+                      TypedCase{.name = "BeyondSixtyFourBits",
+                                .typed = U"99999999999999999999999",
+                                .expected = 256},
+                      TypedCase{.name = "Letters", .typed = U"abc", .expected = 32},
+                      TypedCase{.name = "DigitsThenLetters", .typed = U"4a", .expected = 32},
+                      TypedCase{.name = "Fraction", .typed = U"12.5", .expected = 32},
+                      TypedCase{.name = "Exponent", .typed = U"1e2", .expected = 32},
+                      TypedCase{.name = "Empty", .typed = U"", .expected = 32},
+                      TypedCase{.name = "Blanks", .typed = U" ", .expected = 32},
+                      TypedCase{.name = "BlanksAround", .typed = U" 48 ", .expected = 48},
+                      TypedCase{.name = "PlusSign", .typed = U"+7", .expected = 7},
+                      TypedCase{.name = "LeadingZeros", .typed = U"0016", .expected = 16}),
     voran::testing::CaseName{});
 
 class TypedCommitTest : public DragValueTest {

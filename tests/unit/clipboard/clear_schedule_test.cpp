@@ -140,16 +140,23 @@ TEST_P(WaitingFrame, MakesNoClipboardCallAndAsksForTheFrameOfTheAttempt) {
   EXPECT_EQ(guard.pending->sequence, ours);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, WaitingFrame,
-    ::testing::Values(
-        WaitCase{"right_after_the_copy", {COPIED_AT}, {30, 0}},
-        WaitCase{"with_borrowed_nanoseconds", {{120, 700'000'000}}, {9, 300'000'000}},
-        WaitCase{
-            "timed_from_the_second_reading", {{110, 0}, {110, 500'000'000}}, {19, 500'000'000}},
-        WaitCase{"one_nanosecond_before_due", {{129, 999'999'999}}, {0, 1}},
-        WaitCase{"due_passes_between_the_readings", {{129, 999'999'999}, {130, 5}}, {0, 0}}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Frames, WaitingFrame,
+                         ::testing::Values(WaitCase{.name = "right_after_the_copy",
+                                                    .readings = {COPIED_AT},
+                                                    .delay = {30, 0}},
+                                           WaitCase{.name = "with_borrowed_nanoseconds",
+                                                    .readings = {{120, 700'000'000}},
+                                                    .delay = {9, 300'000'000}},
+                                           WaitCase{.name = "timed_from_the_second_reading",
+                                                    .readings = {{110, 0}, {110, 500'000'000}},
+                                                    .delay = {19, 500'000'000}},
+                                           WaitCase{.name = "one_nanosecond_before_due",
+                                                    .readings = {{129, 999'999'999}},
+                                                    .delay = {0, 1}},
+                                           WaitCase{.name = "due_passes_between_the_readings",
+                                                    .readings = {{129, 999'999'999}, {130, 5}},
+                                                    .delay = {0, 0}}),
+                         testing::CaseName{});
 
 enum class State : std::uint8_t { Ours, ChangedElsewhere, CannotOpen, CannotEmpty };
 

@@ -20,8 +20,8 @@ enum class Left : std::uint8_t { Kept, Emptied };
 
 struct ClearCase {
   const char* name;
-  const char* failing_call;  // nullptr: none fails
-  bool other_program_writes;
+  const char* failing_call = nullptr;  // nullptr: none fails
+  bool other_program_writes = false;
   ClearOutcome outcome;
   Calls calls;
   Left left;
@@ -70,39 +70,34 @@ TEST_P(ClearTest, OutcomeCallsAndContent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ClearTest,
-    ::testing::Values(ClearCase{"ours_is_cleared",
-                                nullptr,
-                                false,
-                                ClearOutcome::Cleared,
-                                {"create_owner_window", "open_clipboard(w2)",
-                                 "clipboard_sequence_number", "empty_clipboard", "close_clipboard"},
-                                Left::Emptied},
-                      ClearCase{"another_copy_is_left_alone",
-                                nullptr,
-                                true,
-                                ClearOutcome::ChangedElsewhere,
-                                {"create_owner_window", "open_clipboard(w2)",
-                                 "clipboard_sequence_number", "close_clipboard"},
-                                Left::Kept},
-                      ClearCase{"no_window",
-                                "create_owner_window",
-                                false,
-                                ClearOutcome::Busy,
-                                {"create_owner_window"},
-                                Left::Kept},
-                      ClearCase{"cannot_open",
-                                "open_clipboard",
-                                false,
-                                ClearOutcome::Busy,
-                                {"create_owner_window", "open_clipboard(w2)"},
-                                Left::Kept},
-                      ClearCase{"cannot_empty",
-                                "empty_clipboard",
-                                false,
-                                ClearOutcome::Busy,
-                                {"create_owner_window", "open_clipboard(w2)",
-                                 "clipboard_sequence_number", "empty_clipboard", "close_clipboard"},
-                                Left::Kept}),
+    ::testing::Values(
+        ClearCase{.name = "ours_is_cleared",
+                  .outcome = ClearOutcome::Cleared,
+                  .calls = {"create_owner_window", "open_clipboard(w2)",
+                            "clipboard_sequence_number", "empty_clipboard", "close_clipboard"},
+                  .left = Left::Emptied},
+        ClearCase{.name = "another_copy_is_left_alone",
+                  .other_program_writes = true,
+                  .outcome = ClearOutcome::ChangedElsewhere,
+                  .calls = {"create_owner_window", "open_clipboard(w2)",
+                            "clipboard_sequence_number", "close_clipboard"},
+                  .left = Left::Kept},
+        ClearCase{.name = "no_window",
+                  .failing_call = "create_owner_window",
+                  .outcome = ClearOutcome::Busy,
+                  .calls = {"create_owner_window"},
+                  .left = Left::Kept},
+        ClearCase{.name = "cannot_open",
+                  .failing_call = "open_clipboard",
+                  .outcome = ClearOutcome::Busy,
+                  .calls = {"create_owner_window", "open_clipboard(w2)"},
+                  .left = Left::Kept},
+        ClearCase{.name = "cannot_empty",
+                  .failing_call = "empty_clipboard",
+                  .outcome = ClearOutcome::Busy,
+                  .calls = {"create_owner_window", "open_clipboard(w2)",
+                            "clipboard_sequence_number", "empty_clipboard", "close_clipboard"},
+                  .left = Left::Kept}),
     testing::CaseName{});
 
 }  // namespace

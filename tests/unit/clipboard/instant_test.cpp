@@ -36,10 +36,14 @@ TEST_P(AddTest, NormalisesNanoseconds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddTest,
-    ::testing::Values(AddCase{{5, 0}, {30, 0}, {35, 0}}, AddCase{{5, 999'999'999}, {0, 1}, {6, 0}},
-                      AddCase{{5, 600'000'000}, {30, 700'000'000}, {36, 300'000'000}},
-                      AddCase{{0, 999'999'999}, {0, 4'000'000'000}, {4, 999'999'999}},
-                      AddCase{{MAX_SECONDS - 1, 500'000'000}, {0, 500'000'000}, {MAX_SECONDS, 0}}));
+    ::testing::Values(
+        AddCase{.at = {5, 0}, .by = {30, 0}, .expected = {35, 0}},
+        AddCase{.at = {5, 999'999'999}, .by = {0, 1}, .expected = {6, 0}},
+        AddCase{.at = {5, 600'000'000}, .by = {30, 700'000'000}, .expected = {36, 300'000'000}},
+        AddCase{.at = {0, 999'999'999}, .by = {0, 4'000'000'000}, .expected = {4, 999'999'999}},
+        AddCase{.at = {MAX_SECONDS - 1, 500'000'000},
+                .by = {0, 500'000'000},
+                .expected = {MAX_SECONDS, 0}}));
 
 TEST(Add, PastTheRangeEndsTheProcess) {
   EXPECT_DEATH(add({MAX_SECONDS, 0}, {1, 0}), "instant out of range");
@@ -62,13 +66,14 @@ TEST_P(UntilTest, IsZeroWhenNotLater) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UntilTest,
-    ::testing::Values(UntilCase{{5, 0}, {35, 0}, {30, 0}},
-                      UntilCase{{5, 700'000'000}, {6, 200'000'000}, {0, 500'000'000}},
-                      UntilCase{{5, 200'000'000}, {7, 700'000'000}, {2, 500'000'000}},
-                      UntilCase{{5, 0}, {5, 0}, {0, 0}},
-                      // Seconds count before nanoseconds.
-                      UntilCase{{6, 0}, {5, 999'999'999}, {0, 0}},
-                      UntilCase{{35, 0}, {5, 0}, {0, 0}}));
+    ::testing::Values(
+        UntilCase{.from = {5, 0}, .to = {35, 0}, .expected = {30, 0}},
+        UntilCase{.from = {5, 700'000'000}, .to = {6, 200'000'000}, .expected = {0, 500'000'000}},
+        UntilCase{.from = {5, 200'000'000}, .to = {7, 700'000'000}, .expected = {2, 500'000'000}},
+        UntilCase{.from = {5, 0}, .to = {5, 0}, .expected = {0, 0}},
+        // Seconds count before nanoseconds.
+        UntilCase{.from = {6, 0}, .to = {5, 999'999'999}, .expected = {0, 0}},
+        UntilCase{.from = {35, 0}, .to = {5, 0}, .expected = {0, 0}}));
 
 TEST(SystemClock, NeverGoesBackAndIsNormalised) {
   const auto clock = make_system_clock();

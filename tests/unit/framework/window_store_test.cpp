@@ -111,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SizeCase {
   std::string name;
-  std::optional<toolkit::Vec2> stored;
-  std::optional<toolkit::Vec2> configured;
-  std::optional<toolkit::Vec2> minimum;
+  std::optional<toolkit::Vec2> stored = std::nullopt;
+  std::optional<toolkit::Vec2> configured = std::nullopt;
+  std::optional<toolkit::Vec2> minimum = std::nullopt;
   toolkit::Vec2 expected;
 };
 
@@ -124,32 +124,31 @@ TEST_P(InitialSizeTest, StoredThenConfiguredNeverBelowTheMinimum) {
   EXPECT_EQ(initial_inner_size(c.stored, c.configured, c.minimum), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, InitialSizeTest,
-    ::testing::Values(
-        SizeCase{"stored_wins",
-                 toolkit::Vec2{600, 800},
-                 toolkit::Vec2{480, 700},
-                 toolkit::Vec2{420, 540},
-                 {600, 800}},
-        SizeCase{"configured_without_store",
-                 std::nullopt,
-                 toolkit::Vec2{480, 700},
-                 toolkit::Vec2{420, 540},
-                 {480, 700}},
-        SizeCase{"stored_too_narrow",
-                 toolkit::Vec2{100, 800},
-                 toolkit::Vec2{480, 700},
-                 toolkit::Vec2{420, 540},
-                 {420, 800}},
-        SizeCase{"stored_too_small",
-                 toolkit::Vec2{100, 100},
-                 std::nullopt,
-                 toolkit::Vec2{420, 540},
-                 {420, 540}},
-        SizeCase{"no_minimum", toolkit::Vec2{100, 100}, std::nullopt, std::nullopt, {100, 100}},
-        SizeCase{"nothing_chosen", std::nullopt, std::nullopt, std::nullopt, {800, 600}}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Sizes, InitialSizeTest,
+                         ::testing::Values(SizeCase{.name = "stored_wins",
+                                                    .stored = toolkit::Vec2{600, 800},
+                                                    .configured = toolkit::Vec2{480, 700},
+                                                    .minimum = toolkit::Vec2{420, 540},
+                                                    .expected = {600, 800}},
+                                           SizeCase{.name = "configured_without_store",
+                                                    .configured = toolkit::Vec2{480, 700},
+                                                    .minimum = toolkit::Vec2{420, 540},
+                                                    .expected = {480, 700}},
+                                           SizeCase{.name = "stored_too_narrow",
+                                                    .stored = toolkit::Vec2{100, 800},
+                                                    .configured = toolkit::Vec2{480, 700},
+                                                    .minimum = toolkit::Vec2{420, 540},
+                                                    .expected = {420, 800}},
+                                           SizeCase{.name = "stored_too_small",
+                                                    .stored = toolkit::Vec2{100, 100},
+                                                    .minimum = toolkit::Vec2{420, 540},
+                                                    .expected = {420, 540}},
+                                           SizeCase{.name = "no_minimum",
+                                                    .stored = toolkit::Vec2{100, 100},
+                                                    .expected = {100, 100}},
+                                           SizeCase{.name = "nothing_chosen",
+                                                    .expected = {800, 600}}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace voran::framework

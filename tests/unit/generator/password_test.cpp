@@ -26,7 +26,7 @@ PasswordOptions default_options() {
 struct ValidationCase {
   const char* name;
   PasswordOptions options;
-  bool pin;
+  bool pin = false;
   GenerationError expected;
 };
 
@@ -43,30 +43,27 @@ TEST_P(PasswordValidationTest, RefusesBeforeDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Order, PasswordValidationTest,
-    ::testing::Values(ValidationCase{"length0",
-                                     {.length = 0, .min_digits = 5},
-                                     false,
-                                     GenerationError::LengthOutOfRange},
-                      ValidationCase{"length257_pin",
-                                     {.length = 257, .min_digits = 257},
-                                     true,
-                                     GenerationError::LengthOutOfRange},
-                      ValidationCase{"length_before_hidden",
-                                     {.length = 300, .hidden_count = 300},
-                                     false,
-                                     GenerationError::LengthOutOfRange},
-                      ValidationCase{"min_digits_before_hidden",
-                                     {.length = 10, .min_digits = 11, .hidden_count = 300},
-                                     false,
-                                     GenerationError::MinDigitsExceedLength},
-                      ValidationCase{"hidden257",
-                                     {.length = 10, .hidden_count = 257},
-                                     false,
-                                     GenerationError::HiddenOutOfRange},
-                      ValidationCase{"hidden257_pin",
-                                     {.length = 4, .min_digits = 4, .hidden_count = 257},
-                                     true,
-                                     GenerationError::HiddenOutOfRange}),
+    ::testing::Values(ValidationCase{.name = "length0",
+                                     .options = {.length = 0, .min_digits = 5},
+                                     .expected = GenerationError::LengthOutOfRange},
+                      ValidationCase{.name = "length257_pin",
+                                     .options = {.length = 257, .min_digits = 257},
+                                     .pin = true,
+                                     .expected = GenerationError::LengthOutOfRange},
+                      ValidationCase{.name = "length_before_hidden",
+                                     .options = {.length = 300, .hidden_count = 300},
+                                     .expected = GenerationError::LengthOutOfRange},
+                      ValidationCase{
+                          .name = "min_digits_before_hidden",
+                          .options = {.length = 10, .min_digits = 11, .hidden_count = 300},
+                          .expected = GenerationError::MinDigitsExceedLength},
+                      ValidationCase{.name = "hidden257",
+                                     .options = {.length = 10, .hidden_count = 257},
+                                     .expected = GenerationError::HiddenOutOfRange},
+                      ValidationCase{.name = "hidden257_pin",
+                                     .options = {.length = 4, .min_digits = 4, .hidden_count = 257},
+                                     .pin = true,
+                                     .expected = GenerationError::HiddenOutOfRange}),
     testing::CaseName{});
 
 TEST(PasswordValidation, AcceptsTheLimits) {
@@ -92,9 +89,31 @@ struct SetSizeCase {
 };
 
 TEST(CharacterSets, SizesOfTheFourFilterCombinations) {
-  for (const SetSizeCase c :
-       {SetSizeCase{false, false, 10, 32, 62, 94}, SetSizeCase{true, false, 8, 32, 56, 88},
-        SetSizeCase{false, true, 10, 26, 62, 88}, SetSizeCase{true, true, 8, 26, 56, 82}}) {
+  const SetSizeCase cases[] = {{.exclude_lookalikes = false,
+                                .shell_filter = false,
+                                .digits = 10,
+                                .specials = 32,
+                                .alphabet_without_specials = 62,
+                                .alphabet_with_specials = 94},
+                               {.exclude_lookalikes = true,
+                                .shell_filter = false,
+                                .digits = 8,
+                                .specials = 32,
+                                .alphabet_without_specials = 56,
+                                .alphabet_with_specials = 88},
+                               {.exclude_lookalikes = false,
+                                .shell_filter = true,
+                                .digits = 10,
+                                .specials = 26,
+                                .alphabet_without_specials = 62,
+                                .alphabet_with_specials = 88},
+                               {.exclude_lookalikes = true,
+                                .shell_filter = true,
+                                .digits = 8,
+                                .specials = 26,
+                                .alphabet_without_specials = 56,
+                                .alphabet_with_specials = 82}};
+  for (const SetSizeCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.exclude_lookalikes << c.shell_filter);
     PasswordOptions options{.exclude_lookalikes = c.exclude_lookalikes,
                             .shell_filter = c.shell_filter};
@@ -132,9 +151,9 @@ TEST(CharacterSets, AnchorsAreExactlyAsciiLettersAndDigits) {
 struct EntropyCase {
   const char* name;
   PasswordOptions options;
-  bool pin;
+  bool pin = false;
   double expected;
-  double tolerance;  // 0: exact
+  double tolerance = 0.0;  // 0: exact
 };
 
 class PasswordEntropyTest : public ::testing::TestWithParam<EntropyCase> {};
@@ -153,35 +172,42 @@ TEST_P(PasswordEntropyTest, CountsTheDrawsBeforeTheShuffle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, PasswordEntropyTest,
-    ::testing::Values(
-        EntropyCase{"default", default_options(), false, 192.03, 0.005},
-        EntropyCase{"default_formula", default_options(), false,
-                    26 * std::log2(94.0) + (5 * std::log2(10.0) + 5.0), 0.0},
-        EntropyCase{"pin4", {.length = 4, .min_digits = 4}, true, 13.29, 0.005},
-        EntropyCase{"pin6_no_lookalikes",
-                    {.length = 6, .min_digits = 6, .exclude_lookalikes = true},
-                    true,
-                    18.0,
-                    0.0},
-        EntropyCase{
-            "one_special", {.length = 1, .min_digits = 0, .specials = true}, false, 5.0, 0.0},
-        EntropyCase{"one_digit", {.length = 1, .min_digits = 1}, false, std::log2(10.0), 0.0},
-        EntropyCase{"all_digits",
-                    {.length = 12, .min_digits = 12, .specials = true},
-                    false,
-                    12 * std::log2(10.0),
-                    0.0},
-        EntropyCase{"all_digits_no_lookalikes",
-                    {.length = 12, .min_digits = 12, .specials = true, .exclude_lookalikes = true},
-                    false,
-                    36.0,
-                    0.0},
-        // Zero-width characters add nothing.
-        EntropyCase{"hidden_adds_nothing",
-                    {.length = 20, .hidden_count = 10},
-                    false,
-                    20 * std::log2(62.0),
-                    0.0}),
+    ::testing::Values(EntropyCase{.name = "default",
+                                  .options = default_options(),
+                                  .expected = 192.03,
+                                  .tolerance = 0.005},
+                      EntropyCase{.name = "default_formula",
+                                  .options = default_options(),
+                                  .expected = 26 * std::log2(94.0) + (5 * std::log2(10.0) + 5.0)},
+                      EntropyCase{.name = "pin4",
+                                  .options = {.length = 4, .min_digits = 4},
+                                  .pin = true,
+                                  .expected = 13.29,
+                                  .tolerance = 0.005},
+                      EntropyCase{
+                          .name = "pin6_no_lookalikes",
+                          .options = {.length = 6, .min_digits = 6, .exclude_lookalikes = true},
+                          .pin = true,
+                          .expected = 18.0},
+                      EntropyCase{.name = "one_special",
+                                  .options = {.length = 1, .min_digits = 0, .specials = true},
+                                  .expected = 5.0},
+                      EntropyCase{.name = "one_digit",
+                                  .options = {.length = 1, .min_digits = 1},
+                                  .expected = std::log2(10.0)},
+                      EntropyCase{.name = "all_digits",
+                                  .options = {.length = 12, .min_digits = 12, .specials = true},
+                                  .expected = 12 * std::log2(10.0)},
+                      EntropyCase{.name = "all_digits_no_lookalikes",
+                                  .options = {.length = 12,
+                                              .min_digits = 12,
+                                              .specials = true,
+                                              .exclude_lookalikes = true},
+                                  .expected = 36.0},
+                      // Zero-width characters add nothing.
+                      EntropyCase{.name = "hidden_adds_nothing",
+                                  .options = {.length = 20, .hidden_count = 10},
+                                  .expected = 20 * std::log2(62.0)}),
     testing::CaseName{});
 
 // ---- Properties over many real draws ----

@@ -19,7 +19,8 @@ struct DrawCase {
   std::uint64_t n;
   std::vector<std::uint8_t> script;
   std::uint64_t expected;
-  std::size_t expected_calls;
+  // One draw unless the zone rejects some.
+  std::size_t expected_calls = 1;
 };
 
 class RandomBelowTest : public ::testing::TestWithParam<DrawCase> {};
@@ -41,27 +42,52 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, RandomBelowTest,
     ::testing::Values(
         // 01 00 00 00 is v = 1, not 2^24.
-        DrawCase{"little_endian", 10, {0x01, 0x00, 0x00, 0x00}, 1, 1},
-        DrawCase{"high_byte", 1000, {0x00, 0x00, 0x00, 0x01}, (1u << 24) % 1000, 1},
-        // Powers of two accept every draw: the zone is the whole range.
-        DrawCase{"n8_top_value", 8, {0xFF, 0xFF, 0xFF, 0xFF}, 7, 1},
-        DrawCase{"n32_top_value", 32, {0xFE, 0xFF, 0xFF, 0xFF}, 30, 1},
-        DrawCase{"n256_top_value", 256, {0xFF, 0xFF, 0xFF, 0xFF}, 255, 1},
-        // n = 3: the zone is 2^32 − 1, so only FF FF FF FF is rejected.
-        DrawCase{"n3_rejects_top", 3, {0xFF, 0xFF, 0xFF, 0xFF, 0x05, 0, 0, 0}, 2, 2},
-        DrawCase{"n3_accepts_below_zone", 3, {0xFE, 0xFF, 0xFF, 0xFF}, 2, 1},
-        // n = 10: the zone is 2^32 − 6; 2^32 − 7 is the largest accepted value.
-        DrawCase{"n10_last_accepted", 10, {0xF9, 0xFF, 0xFF, 0xFF}, 4294967289u % 10, 1},
         DrawCase{
-            "n10_six_rejected",
-            10,
-            {0xFA, 0xFF, 0xFF, 0xFF, 0xFB, 0xFF, 0xFF, 0xFF, 0xFC, 0xFF, 0xFF, 0xFF, 0xFD, 0xFF,
-             0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0,    0,    0},
-            7,
-            7},
+            .name = "little_endian", .n = 10, .script = {0x01, 0x00, 0x00, 0x00}, .expected = 1},
+        DrawCase{.name = "high_byte",
+                 .n = 1000,
+                 .script = {0x00, 0x00, 0x00, 0x01},
+                 .expected = (1u << 24) % 1000},
+        // Powers of two accept every draw: the zone is the whole range.
+        DrawCase{.name = "n8_top_value", .n = 8, .script = {0xFF, 0xFF, 0xFF, 0xFF}, .expected = 7},
+        DrawCase{
+            .name = "n32_top_value", .n = 32, .script = {0xFE, 0xFF, 0xFF, 0xFF}, .expected = 30},
+        DrawCase{.name = "n256_top_value",
+                 .n = 256,
+                 .script = {0xFF, 0xFF, 0xFF, 0xFF},
+                 .expected = 255},
+        // n = 3: the zone is 2^32 − 1, so only FF FF FF FF is rejected.
+        DrawCase{.name = "n3_rejects_top",
+                 .n = 3,
+                 .script = {0xFF, 0xFF, 0xFF, 0xFF, 0x05, 0, 0, 0},
+                 .expected = 2,
+                 .expected_calls = 2},
+        DrawCase{.name = "n3_accepts_below_zone",
+                 .n = 3,
+                 .script = {0xFE, 0xFF, 0xFF, 0xFF},
+                 .expected = 2},
+        // n = 10: the zone is 2^32 − 6; 2^32 − 7 is the largest accepted value.
+        DrawCase{.name = "n10_last_accepted",
+                 .n = 10,
+                 .script = {0xF9, 0xFF, 0xFF, 0xFF},
+                 .expected = 4294967289u % 10},
+        DrawCase{.name = "n10_six_rejected",
+                 .n = 10,
+                 .script = {0xFA, 0xFF, 0xFF, 0xFF, 0xFB, 0xFF, 0xFF, 0xFF, 0xFC, 0xFF,
+                            0xFF, 0xFF, 0xFD, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF,
+                            0xFF, 0xFF, 0xFF, 0xFF, 0x07, 0,    0,    0},
+                 .expected = 7,
+                 .expected_calls = 7},
         // n = 94: the zone is 2^32 − 42.
-        DrawCase{"n94_last_accepted", 94, {0xD5, 0xFF, 0xFF, 0xFF}, 4294967253u % 94, 1},
-        DrawCase{"n94_first_rejected", 94, {0xD6, 0xFF, 0xFF, 0xFF, 0x5D, 0, 0, 0}, 93, 2}),
+        DrawCase{.name = "n94_last_accepted",
+                 .n = 94,
+                 .script = {0xD5, 0xFF, 0xFF, 0xFF},
+                 .expected = 4294967253u % 94},
+        DrawCase{.name = "n94_first_rejected",
+                 .n = 94,
+                 .script = {0xD6, 0xFF, 0xFF, 0xFF, 0x5D, 0, 0, 0},
+                 .expected = 93,
+                 .expected_calls = 2}),
     testing::CaseName{});
 
 TEST(RandomBelow, OneNeedsNoDraw) {

@@ -39,16 +39,21 @@ TEST_P(TokenLengthTest, OneSourceCallAndTheTextLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, TokenLengthTest,
-    ::testing::Values(LengthCase{SecretKind::Hex, 1, 2}, LengthCase{SecretKind::Hex, 2, 4},
-                      LengthCase{SecretKind::Hex, 3, 6}, LengthCase{SecretKind::Hex, 32, 64},
-                      LengthCase{SecretKind::Hex, 48, 96}, LengthCase{SecretKind::Hex, 1024, 2048},
-                      LengthCase{SecretKind::UrlSafe, 1, 2}, LengthCase{SecretKind::UrlSafe, 2, 3},
-                      LengthCase{SecretKind::UrlSafe, 3, 4},
-                      LengthCase{SecretKind::UrlSafe, 32, 43},
-                      LengthCase{SecretKind::UrlSafe, 48, 64},
-                      LengthCase{SecretKind::UrlSafe, 1024, 1366},
-                      LengthCase{SecretKind::Fernet, 0, 44}, LengthCase{SecretKind::Fernet, 1, 44},
-                      LengthCase{SecretKind::Fernet, 5000, 44}));
+    ::testing::Values(LengthCase{.kind = SecretKind::Hex, .size = 1, .length = 2},
+                      LengthCase{.kind = SecretKind::Hex, .size = 2, .length = 4},
+                      LengthCase{.kind = SecretKind::Hex, .size = 3, .length = 6},
+                      LengthCase{.kind = SecretKind::Hex, .size = 32, .length = 64},
+                      LengthCase{.kind = SecretKind::Hex, .size = 48, .length = 96},
+                      LengthCase{.kind = SecretKind::Hex, .size = 1024, .length = 2048},
+                      LengthCase{.kind = SecretKind::UrlSafe, .size = 1, .length = 2},
+                      LengthCase{.kind = SecretKind::UrlSafe, .size = 2, .length = 3},
+                      LengthCase{.kind = SecretKind::UrlSafe, .size = 3, .length = 4},
+                      LengthCase{.kind = SecretKind::UrlSafe, .size = 32, .length = 43},
+                      LengthCase{.kind = SecretKind::UrlSafe, .size = 48, .length = 64},
+                      LengthCase{.kind = SecretKind::UrlSafe, .size = 1024, .length = 1366},
+                      LengthCase{.kind = SecretKind::Fernet, .size = 0, .length = 44},
+                      LengthCase{.kind = SecretKind::Fernet, .size = 1, .length = 44},
+                      LengthCase{.kind = SecretKind::Fernet, .size = 5000, .length = 44}));
 
 TEST(Token, SizesOutsideOneTo1024AreRefusedWithoutDrawing) {
   for (const SecretKind kind : {SecretKind::Hex, SecretKind::UrlSafe}) {

@@ -140,11 +140,13 @@ TEST_P(TokenWipingTest, WipesTheRandomBytesTwiceAndTheWholeTextCapacity) {
   EXPECT_TRUE(releases()[1].all_zero);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TokenWipingTest,
-                         ::testing::Values(TokenCase{SecretKind::Hex, 32, 32, 64},
-                                           TokenCase{SecretKind::UrlSafe, 48, 48, 64},
-                                           TokenCase{SecretKind::UrlSafe, 1, 1, 2},
-                                           TokenCase{SecretKind::Fernet, 0, 32, 44}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TokenWipingTest,
+    ::testing::Values(
+        TokenCase{.kind = SecretKind::Hex, .size = 32, .bytes = 32, .text_length = 64},
+        TokenCase{.kind = SecretKind::UrlSafe, .size = 48, .bytes = 48, .text_length = 64},
+        TokenCase{.kind = SecretKind::UrlSafe, .size = 1, .bytes = 1, .text_length = 2},
+        TokenCase{.kind = SecretKind::Fernet, .size = 0, .bytes = 32, .text_length = 44}));
 
 TEST_F(WipingTest, SharedResultIsWipedOnlyByItsLastRelease) {
   auto source = platform::make_system_random_source();

@@ -238,17 +238,18 @@ INSTANTIATE_TEST_SUITE_P(
              (std::get<2>(case_info.param) ? "_filter_on" : "_filter_off");
     });
 
+// Every setting starts as in a new record; a row names only what it changes.
 struct PinCase {
   const char* name;
   std::uint64_t pin_length;
-  bool exclude_lookalikes;
+  bool exclude_lookalikes = false;
   // Password settings a PIN must not take.
-  bool specials;
-  bool shell_filter;
-  bool hidden_enabled;
-  std::uint64_t hidden_count_setting;
-  std::uint64_t password_length;
-  std::uint64_t min_digits;
+  bool specials = true;
+  bool shell_filter = false;
+  bool hidden_enabled = false;
+  std::uint64_t hidden_count_setting = 6;
+  std::uint64_t password_length = 32;
+  std::uint64_t min_digits = 5;
 };
 
 void PrintTo(const PinCase& c, std::ostream* out) {
@@ -290,22 +291,34 @@ TEST_P(PinCreate, IsPinLengthDigitsHonouringOnlyTheLookalikeSetting) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, PinCreate,
     ::testing::Values(
-        PinCase{"default_record", 4, false, true, false, false, 6, 32, 5},
-        PinCase{"one_digit", 1, false, true, false, false, 6, 32, 5},
-        PinCase{"longest_with_lookalikes", 256, false, true, false, false, 6, 32, 5},
-        PinCase{"longest_without_lookalikes", 256, true, true, false, false, 6, 32, 5},
-        PinCase{"without_lookalikes", 12, true, false, false, false, 6, 32, 5},
-        PinCase{"password_length_invalid", 8, false, true, false, false, 6, 0, 5},
-        PinCase{"min_digits_above_everything", 8, false, true, false, false, 6, 32, 300},
-        PinCase{"hidden_out_of_range_for_a_password", 8, false, true, false, true, 300, 32, 5},
-        PinCase{"hidden_and_shell_filter_on", 256, true, true, true, true, 6, 32, 5}),
+        PinCase{.name = "default_record", .pin_length = 4},
+        PinCase{.name = "one_digit", .pin_length = 1},
+        PinCase{.name = "longest_with_lookalikes", .pin_length = 256},
+        PinCase{
+            .name = "longest_without_lookalikes", .pin_length = 256, .exclude_lookalikes = true},
+        PinCase{.name = "without_lookalikes",
+                .pin_length = 12,
+                .exclude_lookalikes = true,
+                .specials = false},
+        PinCase{.name = "password_length_invalid", .pin_length = 8, .password_length = 0},
+        PinCase{.name = "min_digits_above_everything", .pin_length = 8, .min_digits = 300},
+        PinCase{.name = "hidden_out_of_range_for_a_password",
+                .pin_length = 8,
+                .hidden_enabled = true,
+                .hidden_count_setting = 300},
+        PinCase{.name = "hidden_and_shell_filter_on",
+                .pin_length = 256,
+                .exclude_lookalikes = true,
+                .shell_filter = true,
+                .hidden_enabled = true}),
     testing::CaseName{});
 
+// The two sizes start as in a new record.
 struct TokenCase {
   const char* name;
   SecretKind kind;
-  std::uint64_t hex_bytes;
-  std::uint64_t urlsafe_bytes;
+  std::uint64_t hex_bytes = 32;
+  std::uint64_t urlsafe_bytes = 48;
   std::size_t random_bytes;
   std::size_t text_length;
 };
@@ -334,20 +347,62 @@ TEST_P(TokenCreate, TakesTheSizeOfItsKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, TokenCreate,
-    ::testing::Values(TokenCase{"hex_default", SecretKind::Hex, 32, 48, 32, 64},
-                      TokenCase{"hex_ignores_urlsafe_size", SecretKind::Hex, 1, 0, 1, 2},
-                      TokenCase{"hex_largest", SecretKind::Hex, 1024, 5, 1024, 2048},
-                      TokenCase{"urlsafe_default", SecretKind::UrlSafe, 32, 48, 48, 64},
-                      TokenCase{"urlsafe_ignores_hex_size", SecretKind::UrlSafe, 0, 1, 1, 2},
-                      TokenCase{"urlsafe_largest", SecretKind::UrlSafe, 5, 1024, 1024, 1366},
-                      TokenCase{"fernet_default", SecretKind::Fernet, 32, 48, 32, 44},
-                      TokenCase{"fernet_with_both_sizes_0", SecretKind::Fernet, 0, 0, 32, 44},
-                      TokenCase{"fernet_with_both_sizes_1", SecretKind::Fernet, 1, 1, 32, 44},
-                      TokenCase{"fernet_with_both_sizes_too_large", SecretKind::Fernet, 1025, 5000,
-                                32, 44}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Sizes, TokenCreate,
+                         ::testing::Values(TokenCase{.name = "hex_default",
+                                                     .kind = SecretKind::Hex,
+                                                     .random_bytes = 32,
+                                                     .text_length = 64},
+                                           TokenCase{.name = "hex_ignores_urlsafe_size",
+                                                     .kind = SecretKind::Hex,
+                                                     .hex_bytes = 1,
+                                                     .urlsafe_bytes = 0,
+                                                     .random_bytes = 1,
+                                                     .text_length = 2},
+                                           TokenCase{.name = "hex_largest",
+                                                     .kind = SecretKind::Hex,
+                                                     .hex_bytes = 1024,
+                                                     .urlsafe_bytes = 5,
+                                                     .random_bytes = 1024,
+                                                     .text_length = 2048},
+                                           TokenCase{.name = "urlsafe_default",
+                                                     .kind = SecretKind::UrlSafe,
+                                                     .random_bytes = 48,
+                                                     .text_length = 64},
+                                           TokenCase{.name = "urlsafe_ignores_hex_size",
+                                                     .kind = SecretKind::UrlSafe,
+                                                     .hex_bytes = 0,
+                                                     .urlsafe_bytes = 1,
+                                                     .random_bytes = 1,
+                                                     .text_length = 2},
+                                           TokenCase{.name = "urlsafe_largest",
+                                                     .kind = SecretKind::UrlSafe,
+                                                     .hex_bytes = 5,
+                                                     .urlsafe_bytes = 1024,
+                                                     .random_bytes = 1024,
+                                                     .text_length = 1366},
+                                           TokenCase{.name = "fernet_default",
+                                                     .kind = SecretKind::Fernet,
+                                                     .random_bytes = 32,
+                                                     .text_length = 44},
+                                           TokenCase{.name = "fernet_with_both_sizes_0",
+                                                     .kind = SecretKind::Fernet,
+                                                     .hex_bytes = 0,
+                                                     .urlsafe_bytes = 0,
+                                                     .random_bytes = 32,
+                                                     .text_length = 44},
+                                           TokenCase{.name = "fernet_with_both_sizes_1",
+                                                     .kind = SecretKind::Fernet,
+                                                     .hex_bytes = 1,
+                                                     .urlsafe_bytes = 1,
+                                                     .random_bytes = 32,
+                                                     .text_length = 44},
+                                           TokenCase{.name = "fernet_with_both_sizes_too_large",
+                                                     .kind = SecretKind::Fernet,
+                                                     .hex_bytes = 1025,
+                                                     .urlsafe_bytes = 5000,
+                                                     .random_bytes = 32,
+                                                     .text_length = 44}),
+                         testing::CaseName{});
 
 }  // namespace
 }  // namespace voran::ui

@@ -77,7 +77,7 @@ struct ExitClearCase {
   const char* name;
   Clipboard clipboard;
   // A busy frame at the due time first, so the clear waits for its next retry.
-  bool retrying;
+  bool retrying = false;
   Calls calls;
 };
 
@@ -133,18 +133,22 @@ const Calls CLEARED{"open_clipboard(w1)", "clipboard_sequence_number", "empty_cl
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ExitClear,
     ::testing::Values(
-        ExitClearCase{"ours_before_due", Clipboard::Ours, false, CLEARED},
-        ExitClearCase{"ours_while_retrying", Clipboard::Ours, true, CLEARED},
-        ExitClearCase{"changed_elsewhere",
-                      Clipboard::ChangedElsewhere,
-                      false,
-                      {"open_clipboard(w1)", "clipboard_sequence_number", "close_clipboard",
-                       "destroy_window(w1)"}},
-        ExitClearCase{"busy", Clipboard::Busy, false, {"open_clipboard(w1)", "destroy_window(w1)"}},
-        ExitClearCase{"busy_while_retrying",
-                      Clipboard::Busy,
-                      true,
-                      {"open_clipboard(w1)", "destroy_window(w1)"}}),
+        ExitClearCase{.name = "ours_before_due", .clipboard = Clipboard::Ours, .calls = CLEARED},
+        ExitClearCase{.name = "ours_while_retrying",
+                      .clipboard = Clipboard::Ours,
+                      .retrying = true,
+                      .calls = CLEARED},
+        ExitClearCase{.name = "changed_elsewhere",
+                      .clipboard = Clipboard::ChangedElsewhere,
+                      .calls = {"open_clipboard(w1)", "clipboard_sequence_number",
+                                "close_clipboard", "destroy_window(w1)"}},
+        ExitClearCase{.name = "busy",
+                      .clipboard = Clipboard::Busy,
+                      .calls = {"open_clipboard(w1)", "destroy_window(w1)"}},
+        ExitClearCase{.name = "busy_while_retrying",
+                      .clipboard = Clipboard::Busy,
+                      .retrying = true,
+                      .calls = {"open_clipboard(w1)", "destroy_window(w1)"}}),
     testing::CaseName{});
 
 // The busy retries gave up before the exit: the copy may still be on the clipboard, so the exit
@@ -204,20 +208,22 @@ TEST_P(ExitClearAfterGiveUp, TriesOnceMoreWithTheCopysNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     AtExit, ExitClearAfterGiveUp,
-    ::testing::Values(AfterGiveUpCase{"free_and_ours", Clipboard::Ours, CLEARED},
-                      AfterGiveUpCase{"someone_elses",
-                                      Clipboard::ChangedElsewhere,
-                                      {"open_clipboard(w1)", "clipboard_sequence_number",
-                                       "close_clipboard", "destroy_window(w1)"}},
-                      AfterGiveUpCase{"still_busy",
-                                      Clipboard::Busy,
-                                      {"open_clipboard(w1)", "destroy_window(w1)"}}),
+    ::testing::Values(
+        AfterGiveUpCase{.name = "free_and_ours", .clipboard = Clipboard::Ours, .calls = CLEARED},
+        AfterGiveUpCase{.name = "someone_elses",
+                        .clipboard = Clipboard::ChangedElsewhere,
+                        .calls = {"open_clipboard(w1)", "clipboard_sequence_number",
+                                  "close_clipboard", "destroy_window(w1)"}},
+        AfterGiveUpCase{.name = "still_busy",
+                        .clipboard = Clipboard::Busy,
+                        .calls = {"open_clipboard(w1)", "destroy_window(w1)"}}),
     testing::CaseName{});
 
 struct NothingPendingCase {
   const char* name;
   std::function<void(AppTest&)> run;
-  Calls calls;
+  // The calls at the exit; none when no window was ever made.
+  Calls calls{};
 };
 
 void PrintTo(const NothingPendingCase& c, std::ostream* out) {
@@ -240,61 +246,66 @@ TEST_P(ExitWithoutAPendingClear, DestroysOnlyAWindowThatExists) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ExitWithoutAPendingClear,
-    ::testing::Values(NothingPendingCase{"never_copied", [](AppTest& test) { test.create(); }, {}},
-                      NothingPendingCase{"window_could_not_be_made",
-                                         [](AppTest& test) {
-                                           test.create();
-                                           test.clipboard.fail("create_owner_window");
-                                           test.copy();
-                                           ASSERT_TRUE(test.app.status_is_error);
-                                         },
-                                         {}},
-                      NothingPendingCase{"copy_refused",
-                                         [](AppTest& test) {
-                                           test.create();
-                                           test.app.params_changed = true;
-                                           test.copy();
-                                         },
-                                         {}},
-                      NothingPendingCase{"copy_failed_after_making_the_window",
-                                         [](AppTest& test) {
-                                           test.create();
-                                           test.clipboard.fail("open_clipboard");
-                                           test.copy();
-                                           ASSERT_TRUE(test.app.status_is_error);
-                                         },
-                                         {"destroy_window(w1)"}},
-                      NothingPendingCase{"cleared_before_exit",
-                                         [](AppTest& test) {
-                                           test.create();
-                                           test.copy();
-                                           test.tick_at({130, 0});
-                                         },
-                                         {"destroy_window(w1)"}},
-                      NothingPendingCase{"copied_again_and_cleared_after_giving_up",
-                                         [](AppTest& test) {
-                                           test.create();
-                                           test.copy();
-                                           test.clipboard.fail("open_clipboard");
-                                           test.tick_at({140, 0});
-                                           ASSERT_TRUE(test.app.status_is_error);
-                                           test.copy();
-                                           test.tick_at({170, 0});
-                                           ASSERT_FALSE(test.app.status_is_error);
-                                         },
-                                         {"destroy_window(w1)"}},
-                      NothingPendingCase{"copied_again_and_replaced_after_giving_up",
-                                         [](AppTest& test) {
-                                           test.create();
-                                           test.copy();
-                                           test.clipboard.fail("open_clipboard");
-                                           test.tick_at({140, 0});
-                                           test.copy();
-                                           test.clipboard.write_as_other_program(
-                                               platform::CF_UNICODETEXT_FORMAT, {});
-                                           test.tick_at({170, 0});
-                                         },
-                                         {"destroy_window(w1)"}}),
+    ::testing::Values(NothingPendingCase{.name = "never_copied",
+                                         .run = [](AppTest& test) { test.create(); }},
+                      NothingPendingCase{.name = "window_could_not_be_made",
+                                         .run =
+                                             [](AppTest& test) {
+                                               test.create();
+                                               test.clipboard.fail("create_owner_window");
+                                               test.copy();
+                                               ASSERT_TRUE(test.app.status_is_error);
+                                             }},
+                      NothingPendingCase{.name = "copy_refused",
+                                         .run =
+                                             [](AppTest& test) {
+                                               test.create();
+                                               test.app.params_changed = true;
+                                               test.copy();
+                                             }},
+                      NothingPendingCase{.name = "copy_failed_after_making_the_window",
+                                         .run =
+                                             [](AppTest& test) {
+                                               test.create();
+                                               test.clipboard.fail("open_clipboard");
+                                               test.copy();
+                                               ASSERT_TRUE(test.app.status_is_error);
+                                             },
+                                         .calls = {"destroy_window(w1)"}},
+                      NothingPendingCase{.name = "cleared_before_exit",
+                                         .run =
+                                             [](AppTest& test) {
+                                               test.create();
+                                               test.copy();
+                                               test.tick_at({130, 0});
+                                             },
+                                         .calls = {"destroy_window(w1)"}},
+                      NothingPendingCase{.name = "copied_again_and_cleared_after_giving_up",
+                                         .run =
+                                             [](AppTest& test) {
+                                               test.create();
+                                               test.copy();
+                                               test.clipboard.fail("open_clipboard");
+                                               test.tick_at({140, 0});
+                                               ASSERT_TRUE(test.app.status_is_error);
+                                               test.copy();
+                                               test.tick_at({170, 0});
+                                               ASSERT_FALSE(test.app.status_is_error);
+                                             },
+                                         .calls = {"destroy_window(w1)"}},
+                      NothingPendingCase{.name = "copied_again_and_replaced_after_giving_up",
+                                         .run =
+                                             [](AppTest& test) {
+                                               test.create();
+                                               test.copy();
+                                               test.clipboard.fail("open_clipboard");
+                                               test.tick_at({140, 0});
+                                               test.copy();
+                                               test.clipboard.write_as_other_program(
+                                                   platform::CF_UNICODETEXT_FORMAT, {});
+                                               test.tick_at({170, 0});
+                                             },
+                                         .calls = {"destroy_window(w1)"}}),
     testing::CaseName{});
 
 }  // namespace

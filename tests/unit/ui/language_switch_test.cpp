@@ -23,10 +23,10 @@ const std::u16string VALUE_NAME = u"Language";
 struct SwitchCase {
   const char* name;
   UiLanguage from;
-  std::optional<std::int32_t> fail_create;
-  std::optional<std::int32_t> fail_set;
+  std::optional<std::int32_t> fail_create = std::nullopt;
+  std::optional<std::int32_t> fail_set = std::nullopt;
   // REG_SZ data with its terminator; empty when nothing may be stored.
-  std::vector<std::uint8_t> stored;
+  std::vector<std::uint8_t> stored{};
   Line line;
   bool is_error;
 };
@@ -64,41 +64,38 @@ TEST_P(SwitchLanguage, SwitchesStoresAndSaysSoInTheNewLanguage) {
 const std::vector<std::uint8_t> EN{'e', 0, 'n', 0, 0, 0};
 const std::vector<std::uint8_t> RU{'r', 0, 'u', 0, 0, 0};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SwitchLanguage,
-    ::testing::Values(SwitchCase{"to_english_stored", UiLanguage::Russian, std::nullopt,
-                                 std::nullopt, EN, lines::LANGUAGE_STORED, false},
-                      SwitchCase{"to_russian_stored", UiLanguage::English, std::nullopt,
-                                 std::nullopt, RU, lines::LANGUAGE_STORED, false},
-                      SwitchCase{"to_english_key_not_created",
-                                 UiLanguage::Russian,
-                                 5,
-                                 std::nullopt,
-                                 {},
-                                 lines::LANGUAGE_NOT_STORED,
-                                 true},
-                      SwitchCase{"to_russian_key_not_created",
-                                 UiLanguage::English,
-                                 5,
-                                 std::nullopt,
-                                 {},
-                                 lines::LANGUAGE_NOT_STORED,
-                                 true},
-                      SwitchCase{"to_english_value_not_set",
-                                 UiLanguage::Russian,
-                                 std::nullopt,
-                                 5,
-                                 {},
-                                 lines::LANGUAGE_NOT_STORED,
-                                 true},
-                      SwitchCase{"to_russian_value_not_set",
-                                 UiLanguage::English,
-                                 std::nullopt,
-                                 5,
-                                 {},
-                                 lines::LANGUAGE_NOT_STORED,
-                                 true}),
-    testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchLanguage,
+                         ::testing::Values(SwitchCase{.name = "to_english_stored",
+                                                      .from = UiLanguage::Russian,
+                                                      .stored = EN,
+                                                      .line = lines::LANGUAGE_STORED,
+                                                      .is_error = false},
+                                           SwitchCase{.name = "to_russian_stored",
+                                                      .from = UiLanguage::English,
+                                                      .stored = RU,
+                                                      .line = lines::LANGUAGE_STORED,
+                                                      .is_error = false},
+                                           SwitchCase{.name = "to_english_key_not_created",
+                                                      .from = UiLanguage::Russian,
+                                                      .fail_create = 5,
+                                                      .line = lines::LANGUAGE_NOT_STORED,
+                                                      .is_error = true},
+                                           SwitchCase{.name = "to_russian_key_not_created",
+                                                      .from = UiLanguage::English,
+                                                      .fail_create = 5,
+                                                      .line = lines::LANGUAGE_NOT_STORED,
+                                                      .is_error = true},
+                                           SwitchCase{.name = "to_english_value_not_set",
+                                                      .from = UiLanguage::Russian,
+                                                      .fail_set = 5,
+                                                      .line = lines::LANGUAGE_NOT_STORED,
+                                                      .is_error = true},
+                                           SwitchCase{.name = "to_russian_value_not_set",
+                                                      .from = UiLanguage::English,
+                                                      .fail_set = 5,
+                                                      .line = lines::LANGUAGE_NOT_STORED,
+                                                      .is_error = true}),
+                         testing::CaseName{});
 
 TEST_F(AppTest, SwitchingTwiceReturnsToTheFirstLanguageAndStoresIt) {
   for (const UiLanguage first : {UiLanguage::English, UiLanguage::Russian}) {

@@ -27,90 +27,121 @@ void PrintTo(const LineCase& c, std::ostream* out) {
 }
 
 const LineCase CASES[] = {
-    {"created", [](AppTest& test) { test.create(); }, lines::CREATED, false},
-    {"length_out_of_range",
-     [](AppTest& test) {
-       test.app.password_options.length = 0;
-       test.create();
-     },
-     lines::LENGTH_OUT_OF_RANGE, true},
-    {"min_digits_exceed_length",
-     [](AppTest& test) {
-       test.app.password_options.min_digits = 33;
-       test.create();
-     },
-     lines::MIN_DIGITS_EXCEED_LENGTH, true},
-    {"hidden_out_of_range",
-     [](AppTest& test) {
-       test.app.hidden_enabled = true;
-       test.app.hidden_count_setting = 300;
-       test.create();
-     },
-     lines::HIDDEN_OUT_OF_RANGE, true},
-    {"token_size_out_of_range",
-     [](AppTest& test) {
-       test.app.selected_kind = generator::SecretKind::Hex;
-       test.app.hex_bytes = 0;
-       test.create();
-     },
-     lines::TOKEN_SIZE_OUT_OF_RANGE, true},
-    {"random_source_unavailable",
-     [](AppTest& test) {
-       test.random.use(test.failing);
-       test.create();
-     },
-     lines::RANDOM_SOURCE_UNAVAILABLE, true},
-    {"copy_refused_after_a_parameter_change",
-     [](AppTest& test) {
-       test.create();
-       test.app.params_changed = true;
-       test.copy();
-     },
-     lines::PARAMS_CHANGED, false},
-    {"copy_failed",
-     [](AppTest& test) {
-       test.create();
-       test.clipboard.fail("open_clipboard");
-       test.copy();
-     },
-     lines::CLIPBOARD_UNAVAILABLE, true},
-    {"copied",
-     [](AppTest& test) {
-       test.create();
-       test.copy();
-     },
-     lines::COPIED, false},
-    {"clipboard_cleared",
-     [](AppTest& test) {
-       test.create();
-       test.copy();
-       test.tick_at({130, 0});
-     },
-     lines::CLEARED, false},
-    {"clipboard_changed_elsewhere",
-     [](AppTest& test) {
-       test.create();
-       test.copy();
-       test.clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {});
-       test.tick_at({130, 0});
-     },
-     lines::CHANGED_ELSEWHERE, false},
-    {"clipboard_stayed_busy",
-     [](AppTest& test) {
-       test.create();
-       test.copy();
-       test.clipboard.fail("open_clipboard");
-       test.tick_at({133, 0});
-     },
-     lines::GAVE_UP, true},
-    {"language_stored", [](AppTest& test) { switch_language(test.app, test.repaints); },
-     lines::LANGUAGE_STORED, false, true},
-    {"language_not_stored",
-     [](AppTest& test) {
-       test.registry.fail_set = 5;  // ERROR_ACCESS_DENIED
-       switch_language(test.app, test.repaints);
-     },
-     lines::LANGUAGE_NOT_STORED, true, true},
+    {.name = "created",
+     .act = [](AppTest& test) { test.create(); },
+     .expected = lines::CREATED,
+     .is_error = false},
+    {.name = "length_out_of_range",
+     .act =
+         [](AppTest& test) {
+           test.app.password_options.length = 0;
+           test.create();
+         },
+     .expected = lines::LENGTH_OUT_OF_RANGE,
+     .is_error = true},
+    {.name = "min_digits_exceed_length",
+     .act =
+         [](AppTest& test) {
+           test.app.password_options.min_digits = 33;
+           test.create();
+         },
+     .expected = lines::MIN_DIGITS_EXCEED_LENGTH,
+     .is_error = true},
+    {.name = "hidden_out_of_range",
+     .act =
+         [](AppTest& test) {
+           test.app.hidden_enabled = true;
+           test.app.hidden_count_setting = 300;
+           test.create();
+         },
+     .expected = lines::HIDDEN_OUT_OF_RANGE,
+     .is_error = true},
+    {.name = "token_size_out_of_range",
+     .act =
+         [](AppTest& test) {
+           test.app.selected_kind = generator::SecretKind::Hex;
+           test.app.hex_bytes = 0;
+           test.create();
+         },
+     .expected = lines::TOKEN_SIZE_OUT_OF_RANGE,
+     .is_error = true},
+    {.name = "random_source_unavailable",
+     .act =
+         [](AppTest& test) {
+           test.random.use(test.failing);
+           test.create();
+         },
+     .expected = lines::RANDOM_SOURCE_UNAVAILABLE,
+     .is_error = true},
+    {.name = "copy_refused_after_a_parameter_change",
+     .act =
+         [](AppTest& test) {
+           test.create();
+           test.app.params_changed = true;
+           test.copy();
+         },
+     .expected = lines::PARAMS_CHANGED,
+     .is_error = false},
+    {.name = "copy_failed",
+     .act =
+         [](AppTest& test) {
+           test.create();
+           test.clipboard.fail("open_clipboard");
+           test.copy();
+         },
+     .expected = lines::CLIPBOARD_UNAVAILABLE,
+     .is_error = true},
+    {.name = "copied",
+     .act =
+         [](AppTest& test) {
+           test.create();
+           test.copy();
+         },
+     .expected = lines::COPIED,
+     .is_error = false},
+    {.name = "clipboard_cleared",
+     .act =
+         [](AppTest& test) {
+           test.create();
+           test.copy();
+           test.tick_at({130, 0});
+         },
+     .expected = lines::CLEARED,
+     .is_error = false},
+    {.name = "clipboard_changed_elsewhere",
+     .act =
+         [](AppTest& test) {
+           test.create();
+           test.copy();
+           test.clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {});
+           test.tick_at({130, 0});
+         },
+     .expected = lines::CHANGED_ELSEWHERE,
+     .is_error = false},
+    {.name = "clipboard_stayed_busy",
+     .act =
+         [](AppTest& test) {
+           test.create();
+           test.copy();
+           test.clipboard.fail("open_clipboard");
+           test.tick_at({133, 0});
+         },
+     .expected = lines::GAVE_UP,
+     .is_error = true},
+    {.name = "language_stored",
+     .act = [](AppTest& test) { switch_language(test.app, test.repaints); },
+     .expected = lines::LANGUAGE_STORED,
+     .is_error = false,
+     .switches_language = true},
+    {.name = "language_not_stored",
+     .act =
+         [](AppTest& test) {
+           test.registry.fail_set = 5;  // ERROR_ACCESS_DENIED
+           switch_language(test.app, test.repaints);
+         },
+     .expected = lines::LANGUAGE_NOT_STORED,
+     .is_error = true,
+     .switches_language = true},
 };
 
 class StatusLine : public AppTest,
