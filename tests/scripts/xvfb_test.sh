@@ -9,12 +9,7 @@ work=$(mktemp -d) || exit 1
 source "$1"
 trap 'xvfb_stop; rm -rf "$work"' EXIT
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 unset DISPLAY
 if xvfb_display "$work/xvfb.log"; then
@@ -66,5 +61,4 @@ else
   fail "an Xvfb that cannot start was tried $(wc -l <"$work/starts") times"
 fi
 
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+checks_end
