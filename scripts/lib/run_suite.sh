@@ -6,26 +6,36 @@
 
 run_suite_retry=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/ctest_retry
 
-# run_suite NAME SOURCE_DIR BUILD_DIR [CMAKE_ARGS...]: configure, build and run one suite. With
-# RETRY_START_DEATHS=true its tests run through scripts/ctest_retry, which runs again, once, a test
-# that Wine could not start a process for (its own, or a death test's), and names it.
-run_suite() {
+# build_suite NAME SOURCE_DIR BUILD_DIR [CMAKE_ARGS...]: configure and build one suite, with
+# BUILD_TARGET set only that target. When either fails it says so, adds the suite to the failed
+# ones and returns non-zero.
+build_suite() {
   local name=$1 source=$2 dir=$3
   shift 3
-  echo "== $name"
   mkdir -p "$dir"
   if ! cmake -S "$source" -B "$dir" -G Ninja "$@" >"$dir/configure.log" 2>&1; then
     tail -30 "$dir/configure.log"
     echo "test: $name: configuring failed"
     failed_suites+=("$name")
-    return
+    return 1
   fi
-  if ! cmake --build "$dir" -j "$jobs" >"$dir/build.log" 2>&1; then
+  local targets=()
+  [[ -n ${BUILD_TARGET:-} ]] && targets=(--target "$BUILD_TARGET")
+  if ! cmake --build "$dir" "${targets[@]}" -j "$jobs" >"$dir/build.log" 2>&1; then
     grep -E 'error|FAILED' "$dir/build.log" | head -40
     echo "test: $name: the build failed (full log: $dir/build.log)"
     failed_suites+=("$name")
-    return
+    return 1
   fi
+}
+
+# run_suite NAME SOURCE_DIR BUILD_DIR [CMAKE_ARGS...]: configure, build and run one suite. With
+# RETRY_START_DEATHS=true its tests run through scripts/ctest_retry, which runs again, once, a test
+# that Wine could not start a process for (its own, or a death test's), and names it.
+run_suite() {
+  local name=$1 dir=$3
+  echo "== $name"
+  build_suite "$@" || return
   local log="$dir/ctest.log"
   local ctest_args=(--output-on-failure -j "$jobs" --timeout 600)
   # Chosen before the pipeline below: its parts run in subshells, and what they set stays there.

@@ -8,33 +8,23 @@
 #   process_of PID NAME  the process named NAME (Wine names one after its exe) that PID started:
 #                the machine may run other copies of the same program,
 #   $store_folder  VORAN's per-user store, which the benchmarks remove for a first start.
-# An X display: the user's when it answers, else an Xvfb of our own on a free number.
+# An X display: the user's when it answers, else an Xvfb of our own (scripts/lib/xvfb.sh).
 
 work=$(mktemp -d) || exit 1
-xvfb_pid=
+source "$root/scripts/lib/xvfb.sh"
 pid=
 bench_cleanup() {
   if [[ -n $pid ]]; then
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   fi
-  # Not a bare `wait`: the Xvfb is a child too, and it would never end.
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+  xvfb_stop
   rm -rf "$work"
 }
 trap bench_cleanup EXIT
 
-if [[ -z ${DISPLAY:-} ]] || ! timeout 10 xdpyinfo >/dev/null 2>&1; then
-  for n in $(seq 90 140); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 50); do timeout 5 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    break
-  done
-  echo "bench: on Xvfb $DISPLAY"
-fi
+xvfb_display "$work/xvfb.log" || { echo "bench: no X display, and Xvfb did not start"; exit 1; }
+[[ -n $xvfb_pid ]] && echo "bench: on Xvfb $DISPLAY"
 
 wine() { VORAN_WINE_TIMEOUT=120 "$root/scripts/wine" "$@"; }
 helper() { wine "$helper_exe" "$@" 2>>"$work/wine.log" | tr -d '\r'; }

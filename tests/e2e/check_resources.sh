@@ -16,17 +16,8 @@ if ! command -v wrestool >/dev/null; then
   exit 2
 fi
 
-checks=0
-failures=0
-pass() {
-  checks=$((checks + 1))
-  echo "ok   $*"
-}
-fail() {
-  checks=$((checks + 1))
-  failures=$((failures + 1))
-  echo "FAIL $*"
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
+pass_mark='ok  ' fail_mark=FAIL
 # check DESCRIPTION COMMAND...: one line for the outcome of the command.
 check() {
   local what=$1

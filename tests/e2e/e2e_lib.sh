@@ -21,20 +21,14 @@ work=$(mktemp -d) || exit 1
 log=$work/wine.log
 voran_pid=
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/checks.sh"
 # Ends the script at once: what follows depends on this step.
 fatal() {
   echo "FAIL: $*"
   exit 1
 }
 finish() {
-  ((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-  echo "all checks passed"
+  checks_end
   exit 0
 }
 

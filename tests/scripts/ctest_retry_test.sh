@@ -12,12 +12,7 @@ fixture=$(cd "$(dirname "$0")/ctest_retry_fixture" && pwd)
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 # run_fixture NAME [CTEST_ARGS...]: a fresh build of the fixture and one ctest_retry run; its
 # output in $out and its status in $status. With CAPTURE set, the fixture's death tests leave
@@ -102,5 +97,4 @@ expect_line "a report that is not GoogleTest's is shown, not taken as the known 
   "ctest_retry: a test process left a captured report that no retry accounts for (gte0C0D.tmp): malformed UTF-8 in a secret"
 expect_line "own report: the count" "ctest_retry: 0 passed, 1 failed out of 1"
 
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+checks_end

@@ -10,12 +10,7 @@ script=$1
 work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 # new_apt NAME: an empty apt folder; prints its path.
 new_apt() {
@@ -170,5 +165,4 @@ for case in empty only-comments only-disabled; do
   fi
 done
 
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+checks_end

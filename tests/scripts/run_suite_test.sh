@@ -15,12 +15,7 @@ jobs=2
 wineprefix=$work/prefix
 source "$1"
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 # suite RETRY NAME [CMAKE_ARGS...]: a fresh build of the fixture run by run_suite, from counts of
 # zero; its output in $out. RETRY is run_suite's RETRY_START_DEATHS.
@@ -55,5 +50,4 @@ expect_counts "the host suites run nothing again" 1 1 host_start_death
 suite false host_passes
 expect_counts "a host suite that passes" 1 0 ""
 
-((failures == 0)) || { echo "$failures check(s) failed"; exit 1; }
-echo "all checks passed"
+checks_end

@@ -14,12 +14,7 @@ if (($# != 3)); then
 fi
 wine=$1 driver_exe=$2 holder_exe=$3
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 tmp=$(mktemp -d) || exit 1
 driver_pid='' holder_pid='' xclip_pid=''

@@ -9,12 +9,7 @@ wine=$1
 parent=$2
 child=$3
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 log=$(mktemp) || exit 1
 trap 'rm -f "$log"' EXIT

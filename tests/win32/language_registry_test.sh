@@ -18,12 +18,7 @@ stored_ru='Язык интерфейса: русский.'
 not_stored_en='Language was not saved; it will reset on restart.'
 not_stored_ru="Язык не сохран${yo}н; после перезапуска сбросится."
 
-failures=0
-pass() { echo "PASS: $*"; }
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../../scripts/lib/checks.sh"
 
 # Wine's messages go to a file: a wineserver started by a call inherits its stderr, and a pipe it
 # holds open would keep each $(...) waiting until the server exits.
@@ -156,8 +151,4 @@ else
   expect_switch en "ru error" "$not_stored_ru" "switch from English, key unwritable"
 fi
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+checks_end
