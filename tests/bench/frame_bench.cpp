@@ -37,18 +37,10 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include "framework/headless/headless_runner.h"
 #include "generator/secret_kind.h"
 #include "platform/random_source.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_clock.h"
-#include "support/fake_desktop.h"
-#include "support/fake_registry.h"
-#include "toolkit/collapsing.h"
+#include "support/headless_program.h"
 #include "ui/actions.h"
-#include "ui/create_app.h"
-#include "ui/language.h"
-#include "ui/voran_application.h"
 
 namespace voran {
 namespace {
@@ -70,32 +62,16 @@ struct HistoryCase {
 // The program as it runs, on fakes of the system's services but the real random source.
 class Program {
  public:
-  Program() : random_(platform::make_system_random_source()) {
-    registry_.put(std::u16string{ui::LANGUAGE_KEY_PATH}, std::u16string{ui::LANGUAGE_VALUE_NAME},
-                  {1, testing::utf16_bytes(std::u16string_view{u"en\0", 3})});
-    runner_.create([this](framework::CreationContext& creation) {
-      return ui::create_app(creation, services_);
-    });
-    settle();
-  }
-  ~Program() { runner_.finish(); }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
+  Program() { program_.start(); }
 
-  ui::App& app() { return static_cast<ui::VoranApplication&>(runner_.application()).app(); }
-  framework::HeadlessRunner& runner() { return runner_; }
-
-  void settle() {
-    for (int i = 0; i < 8; ++i) {
-      runner_.frame();
-    }
-  }
+  ui::App& app() { return program_.app(); }
+  framework::HeadlessRunner& runner() { return program_.runner; }
 
   // Clicks every closed section open, as many rounds as opening one shows another.
   void open_every_section() {
     for (int round = 0; round < 4; ++round) {
       const toolkit::WidgetRecord* closed = nullptr;
-      for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
+      for (const toolkit::WidgetRecord& widget : program_.record().widgets) {
         if (widget.type == toolkit::WidgetType::CollapsingHeader && widget.shown_text == "closed") {
           closed = &widget;
           break;
@@ -104,14 +80,8 @@ class Program {
       if (closed == nullptr) {
         return;
       }
-      runner_.move_pointer(closed->rect.center());
-      runner_.frame();
-      runner_.press();
-      runner_.frame();
-      runner_.release();
-      runner_.frame();
-      runner_.remove_pointer();
-      settle();
+      program_.click_at(closed->rect.center());
+      program_.rest();
     }
   }
 
@@ -129,25 +99,19 @@ class Program {
       ui::create_secret(application);
     }
     application.value_hidden = c.masked;
-    runner_.set_time(SETTLED_AT);
-    settle();
+    program_.runner.set_time(SETTLED_AT);
+    program_.settle();
     // The page scrolled to its end, so the history's rows are in view: a list wholly out of
     // view is not built at all.
-    runner_.move_pointer({WINDOW.x / 2.0f, WINDOW.y / 2.0f});
-    runner_.scroll(-1000.0f);
-    settle();
-    runner_.remove_pointer();
-    settle();
+    program_.runner.move_pointer({WINDOW.x / 2.0f, WINDOW.y / 2.0f});
+    program_.runner.scroll(-1000.0f);
+    program_.settle();
+    program_.rest();
   }
 
  private:
-  testing::FakeClipboard clipboard_;
-  testing::FakeClock clock_{{100, 0}};
-  testing::FakeRegistry registry_;
-  std::unique_ptr<platform::RandomSource> random_;
-  testing::FakeDesktop desktop_;
-  ui::Services services_{*random_, clipboard_, clock_, registry_, desktop_};
-  framework::HeadlessRunner runner_{WINDOW};
+  std::unique_ptr<platform::RandomSource> random_{platform::make_system_random_source()};
+  testing::HeadlessProgram program_{{.size = WINDOW, .random = random_.get()}};
 };
 
 void voran_frame(benchmark::State& state, HistoryCase c) {
@@ -179,7 +143,7 @@ void demo_window_frame(benchmark::State& state) {
   program.runner().set_screen_size(DEMO_SCREEN);
   program.runner().context().set_recording(false);
   const auto demo = [](toolkit::Ui&) { ImGui::ShowDemoWindow(); };
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < testing::SETTLE_FRAMES; ++i) {
     program.runner().frame_with(demo);
   }
   for (auto _ : state) {

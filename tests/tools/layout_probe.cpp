@@ -1,14 +1,14 @@
 // voran_layout_probe: where VORAN's interactive widgets are, for the end-to-end tests that click
 // VORAN.exe. It runs the real interface headless with the same fonts at 1 pixel per point, brings
-// it into the asked state through the same clicks a user would make, and prints one line per
-// named interactive widget, "ID CX CY W H" (centre and size in window pixels), then the same for
-// the result box, "result_box CX CY W H" (its stroked outline, as drawn), and "page H" (the
-// height of the page's content). The history's Copy buttons are numbered in the
-// order they are drawn, "history/copy/0" being the newest row's. After the theme, the kind, the
-// history and the mask, the sections of --open are opened, the widgets of --click clicked and the
-// numbers of --type typed into their fields (a double click, the text, Enter), in the order
-// given; --print NAME prints the state reached so far after a line "state NAME", so one run can
-// tell several states.
+// it into the asked state through the same clicks a user would make (the interface tests' own:
+// both drive the program through support/headless_program.h), and prints one line per named
+// interactive widget, "ID CX CY W H" (centre and size in window pixels), then the same for the
+// result box, "result_box CX CY W H" (its stroked outline, as drawn), and "page H" (the height of
+// the page's content). The history's Copy buttons are numbered in the order they are drawn,
+// "history/copy/0" being the newest row's. After the theme, the kind, the history and the mask,
+// the sections of --open are opened, the widgets of --click clicked and the numbers of --type
+// typed into their fields (a double click, the text, Enter), in the order given; --print NAME
+// prints the state reached so far after a line "state NAME", so one run can tell several states.
 //   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
 //                      [--kind password|pin|hex|urlsafe|fernet] [--history N] [--hidden]
 //                      [--open SECTIONS] [--click IDS] [--type ID=TEXT] [--print NAME]
@@ -24,18 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/headless/headless_runner.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_clock.h"
-#include "support/fake_desktop.h"
-#include "support/fake_registry.h"
-#include "support/scripted_random_source.h"
-#include "support/varied_bytes.h"
+#include "support/headless_program.h"
 #include "toolkit/collapsing.h"
-#include "ui/create_app.h"
-#include "ui/language.h"
+#include "ui/app.h"
 #include "ui/page/page.h"
-#include "ui/voran_application.h"
 
 namespace voran {
 namespace {
@@ -146,157 +138,86 @@ Options parse(int argc, char** argv) {
   return options;
 }
 
-class Probe {
- public:
-  explicit Probe(const Options& options) : runner_(options.size) {
-    const std::u16string_view code = options.english ? u"en" : u"ru";
-    std::vector<std::uint8_t> bytes;
-    for (const char16_t unit : code) {
-      bytes.push_back(static_cast<std::uint8_t>(unit));
-      bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
-    }
-    bytes.push_back(0);
-    bytes.push_back(0);
-    registry_.put(std::u16string{ui::LANGUAGE_KEY_PATH}, std::u16string{ui::LANGUAGE_VALUE_NAME},
-                  {1, bytes});
-    runner_.create([this](framework::CreationContext& creation) {
-      return ui::create_app(creation, services_);
-    });
-    settle();
+// The widget named `id` when a click reaches it (drawn and enabled), else null: the probe tells
+// only what a user can click.
+const toolkit::WidgetRecord* clickable(const testing::HeadlessProgram& program,
+                                       std::string_view id) {
+  const toolkit::WidgetRecord* widget = program.find_id(id);
+  return widget != nullptr && widget->interactive ? widget : nullptr;
+}
+
+// A user's click on the widget named `id`; the next state is read at rest.
+void click(testing::HeadlessProgram& program, std::string_view id) {
+  if (clickable(program, id) == nullptr || program.click(id) == testing::Target::Missing) {
+    usage("nothing to click: " + std::string{id});
   }
+  program.rest();
+}
 
-  ~Probe() { runner_.finish(); }
-  Probe(const Probe&) = delete;
-  Probe& operator=(const Probe&) = delete;
-
-  void settle() {
-    for (int i = 0; i < 6; ++i) {
-      runner_.frame();
-    }
+// A number typed into the field named `id` as a user types it: a double click, the text, Enter.
+void type(testing::HeadlessProgram& program, std::string_view id, std::string_view text) {
+  if (clickable(program, id) == nullptr ||
+      program.type_into(id, std::u32string(text.begin(), text.end())) == testing::Target::Missing) {
+    usage("nothing to type into: " + std::string{id});
   }
+  program.rest();
+}
 
-  // A press and a release over the widget named `id`, as a user's click.
-  void click(std::string_view id) {
-    const toolkit::WidgetRecord* widget = find(id);
-    if (widget == nullptr) {
-      usage("nothing to click: " + std::string{id});
-    }
-    runner_.move_pointer(widget->rect.center());
-    runner_.frame();
-    runner_.press();
-    runner_.frame();
-    runner_.release();
-    runner_.frame();
-    runner_.remove_pointer();
-    settle();
+// Ctrl+Enter, as a user presses it.
+void create(testing::HeadlessProgram& program) {
+  program.key(toolkit::Key::Enter, {.ctrl = true});
+  program.settle();
+}
+
+// The result box's outline: the first stroked frame below the result heading's toggle, in the
+// column the toggle stands in. The box follows the heading row directly, its value or mask
+// inside it.
+std::optional<toolkit::Rect> result_box(const testing::HeadlessProgram& program) {
+  const toolkit::WidgetRecord* toggle = clickable(program, RESULT_TOGGLE_ID);
+  if (toggle == nullptr) {
+    return std::nullopt;
   }
-
-  // Ctrl+Enter, as a user presses it.
-  void create() {
-    runner_.key(toolkit::Key::Enter, {.ctrl = true});
-    runner_.frame();
-    settle();
-  }
-
-  const ui::App& app() { return static_cast<ui::VoranApplication&>(runner_.application()).app(); }
-
-  bool section_open(std::string_view id) const {
-    const toolkit::WidgetRecord* header = find(std::string{toolkit::SECTION_ID_PREFIX} += id);
-    return header != nullptr && header->shown_text == "open";
-  }
-
-  // A double click on the field named `id`, the text, and Enter, as a user types a number.
-  void type(std::string_view id, std::string_view text) {
-    const toolkit::WidgetRecord* widget = find(id);
-    if (widget == nullptr) {
-      usage("nothing to type into: " + std::string{id});
-    }
-    // Apart from an earlier click, so the first of the two is not taken for a second one.
-    runner_.advance_time(1.0);
-    runner_.move_pointer(widget->rect.center());
-    runner_.frame();
-    for (int click = 0; click < 2; ++click) {
-      runner_.press();
-      runner_.frame();
-      runner_.release();
-      runner_.frame();
-    }
-    runner_.type_text(std::u32string(text.begin(), text.end()));
-    runner_.frame();
-    runner_.key(toolkit::Key::Enter);
-    runner_.frame();
-    runner_.remove_pointer();
-    settle();
-  }
-
-  const toolkit::WidgetRecord* find(std::string_view id) const {
-    for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
-      if (widget.interactive && widget.id_path == id) {
-        return &widget;
-      }
-    }
-    return nullptr;
-  }
-
-  // The result box's outline: the first stroked frame below the result heading's toggle, in the
-  // column the toggle stands in. The box follows the heading row directly, its value or mask
-  // inside it.
-  std::optional<toolkit::Rect> result_box() const {
-    const toolkit::WidgetRecord* toggle = find(RESULT_TOGGLE_ID);
-    if (toggle == nullptr) {
-      return std::nullopt;
-    }
-    const float x = toggle->rect.center().x;
-    std::optional<toolkit::Rect> box;
-    for (const toolkit::ShapeRecord& shape : runner_.record().shapes) {
-      const toolkit::Rect& rect = shape.rect;
-      if (shape.type == toolkit::ShapeType::RectStroke && rect.min.y >= toggle->rect.max.y &&
-          rect.min.x <= x && x <= rect.max.x && (!box || rect.min.y < box->min.y)) {
-        box = rect;
-      }
-    }
-    return box;
-  }
-
-  static void print_rect(std::string_view name, const toolkit::Rect& rect) {
-    const toolkit::Vec2 centre = rect.center();
-    std::printf("%.*s %ld %ld %ld %ld\n", static_cast<int>(name.size()), name.data(),
-                std::lround(centre.x), std::lround(centre.y), std::lround(rect.width()),
-                std::lround(rect.height()));
-  }
-
-  void print() const {
-    int copy_buttons = 0;
-    for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
-      if (!widget.interactive || widget.id_path.empty()) {
-        continue;
-      }
-      std::string name = widget.id_path;
-      if (name == HISTORY_COPY_ID) {
-        name += '/';
-        name += std::to_string(copy_buttons++);
-      }
-      print_rect(name, widget.rect);
-    }
-    if (const std::optional<toolkit::Rect> box = result_box()) {
-      print_rect("result_box", *box);
-    }
-    for (const toolkit::WidgetRecord& widget : runner_.record().widgets) {
-      if (widget.type == toolkit::WidgetType::ScrollArea && widget.id_path == ui::PAGE_SCROLL_ID) {
-        std::printf("page %ld\n", std::lround(widget.content_size.y));
-      }
+  const float x = toggle->rect.center().x;
+  std::optional<toolkit::Rect> box;
+  for (const toolkit::ShapeRecord& shape : program.record().shapes) {
+    const toolkit::Rect& rect = shape.rect;
+    if (shape.type == toolkit::ShapeType::RectStroke && rect.min.y >= toggle->rect.max.y &&
+        rect.min.x <= x && x <= rect.max.x && (!box || rect.min.y < box->min.y)) {
+      box = rect;
     }
   }
+  return box;
+}
 
- private:
-  testing::FakeClipboard clipboard_;
-  testing::FakeClock clock_{{100, 0}};
-  testing::FakeRegistry registry_;
-  testing::ScriptedRandomSource random_{testing::varied_bytes(1 << 16), 0};
-  testing::FakeDesktop desktop_;
-  ui::Services services_{random_, clipboard_, clock_, registry_, desktop_};
-  framework::HeadlessRunner runner_;
-};
+void print_rect(std::string_view name, const toolkit::Rect& rect) {
+  const toolkit::Vec2 centre = rect.center();
+  std::printf("%.*s %ld %ld %ld %ld\n", static_cast<int>(name.size()), name.data(),
+              std::lround(centre.x), std::lround(centre.y), std::lround(rect.width()),
+              std::lround(rect.height()));
+}
+
+void print(const testing::HeadlessProgram& program) {
+  int copy_buttons = 0;
+  for (const toolkit::WidgetRecord& widget : program.record().widgets) {
+    if (!widget.interactive || widget.id_path.empty()) {
+      continue;
+    }
+    std::string name = widget.id_path;
+    if (name == HISTORY_COPY_ID) {
+      name += '/';
+      name += std::to_string(copy_buttons++);
+    }
+    print_rect(name, widget.rect);
+  }
+  if (const std::optional<toolkit::Rect> box = result_box(program)) {
+    print_rect("result_box", *box);
+  }
+  for (const toolkit::WidgetRecord& widget : program.record().widgets) {
+    if (widget.type == toolkit::WidgetType::ScrollArea && widget.id_path == ui::PAGE_SCROLL_ID) {
+      std::printf("page %ld\n", std::lround(widget.content_size.y));
+    }
+  }
+}
 
 }  // namespace
 }  // namespace voran
@@ -304,49 +225,51 @@ class Probe {
 int main(int argc, char** argv) {
   using namespace voran;
   const Options options = parse(argc, argv);
-  Probe probe{options};
+  testing::HeadlessProgram program{
+      {.size = options.size, .language = options.english ? u"en" : u"ru"}};
+  program.start();
   if (!options.dark) {
-    probe.click("title/theme");
+    click(program, "title/theme");
   }
   if (options.kind != "password") {
-    probe.click("kind/" + options.kind);
+    click(program, "kind/" + options.kind);
   }
   if (options.history) {
     // Through Clear and Ctrl+Enter, as a user would: Clear needs the section open.
-    const generator::SecretKind kind = probe.app().selected_kind;
+    const generator::SecretKind kind = program.app().selected_kind;
     const auto of_other_kind = [&] {
       return std::ranges::any_of(
-          probe.app().session_history,
+          program.app().session_history,
           [&](const generator::SecretRef& entry) { return entry->kind != kind; });
     };
-    if (probe.app().session_history.size() > *options.history || of_other_kind()) {
-      const bool was_open = probe.section_open(HISTORY_SECTION);
+    if (program.app().session_history.size() > *options.history || of_other_kind()) {
+      const bool was_open = program.section_open(HISTORY_SECTION);
       const std::string header = std::string{toolkit::SECTION_ID_PREFIX} += HISTORY_SECTION;
       if (!was_open) {
-        probe.click(header);
+        click(program, header);
       }
-      probe.click("history/clear");
+      click(program, "history/clear");
       if (!was_open) {
-        probe.click(header);
+        click(program, header);
       }
     }
-    while (probe.app().session_history.size() < *options.history) {
-      probe.create();
+    while (program.app().session_history.size() < *options.history) {
+      create(program);
     }
   }
   if (options.hidden) {
-    probe.click("show_hide");
+    click(program, "show_hide");
   }
   for (const Action& action : options.actions) {
     if (action.printed) {
       std::printf("state %s\n", action.printed->c_str());
-      probe.print();
+      print(program);
     } else if (action.typed) {
-      probe.type(action.id, *action.typed);
+      type(program, action.id, *action.typed);
     } else {
-      probe.click(action.id);
+      click(program, action.id);
     }
   }
-  probe.print();
+  print(program);
   return 0;
 }

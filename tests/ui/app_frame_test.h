@@ -1,11 +1,10 @@
-// Whole frames of the application through the headless runner, with helpers to click a widget
-// found by its text.
+// Whole frames of the application through the shared headless harness, with helpers to click a
+// widget found by its text or by its id and to type into a field.
 #pragma once
 
 #include <string_view>
 
 #include "support/memory_recorder.h"
-#include "ui/create_app.h"
 #include "ui/ui_frame_test.h"
 #include "ui/voran_application.h"
 
@@ -15,12 +14,12 @@ class AppFrameTest : public UiFrameTest {
  public:
   AppFrameTest() {
     ui_language = UiLanguage::English;
-    registry.put(u"Software\\VORAN", u"Language",
-                 {1, testing::utf16_bytes(std::u16string_view{u"en\0", 3})});
-    runner.create(
-        [this](framework::CreationContext& creation) { return create_app(creation, services); });
-    // Panels size themselves from the frame before: let the window settle.
-    settle();
+    // No two interactive widgets of a frame may share an id.
+    program.check_frame = [](const toolkit::FrameRecord& record) {
+      EXPECT_TRUE(record.duplicate_ids.empty())
+          << "widgets share the id of " << record.duplicate_ids.front();
+    };
+    program.start();
   }
 
   void TearDown() override {
@@ -28,40 +27,31 @@ class AppFrameTest : public UiFrameTest {
     EXPECT_EQ(testing::live_secret_blocks(), 0u);
   }
 
-  App& app() { return static_cast<VoranApplication&>(runner.application()).app(); }
+  App& app() { return program.app(); }
 
-  // One frame; no two interactive widgets of it may share an id.
-  const toolkit::FrameOutput& frame() {
-    const toolkit::FrameOutput& output = runner.frame();
-    EXPECT_TRUE(runner.record().duplicate_ids.empty())
-        << "widgets share the id of " << runner.record().duplicate_ids.front();
-    return output;
-  }
-
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      frame();
-    }
-  }
+  const toolkit::FrameOutput& frame() { return program.frame(); }
+  void settle() { program.settle(); }
 
   // Press over the widget in one frame, release in the next (the frame returned).
   const toolkit::FrameOutput& click(std::string_view text) {
-    runner.move_pointer(widget(text).rect.center());
-    frame();
-    runner.press();
-    frame();
-    runner.release();
-    return frame();
+    return program.click_at(widget(text).rect.center());
   }
 
   // The same for the widget named `id`.
   const toolkit::FrameOutput& click_id(std::string_view id) {
-    runner.move_pointer(by_id(id).rect.center());
-    frame();
-    runner.press();
-    frame();
-    runner.release();
-    return frame();
+    EXPECT_EQ(program.click(id), testing::Target::Found) << "no widget is named " << id;
+    return runner.last_output();
+  }
+
+  // Opens the number field's edit with a double click.
+  void open_text_input(std::string_view id) {
+    EXPECT_EQ(program.double_click(id), testing::Target::Found) << "no widget is named " << id;
+  }
+
+  // Starts the text input with a double click, types `text` and presses Enter; returns after
+  // the frame that saw the Enter.
+  void type_into(std::string_view id, std::u32string_view text) {
+    EXPECT_EQ(program.type_into(id, text), testing::Target::Found) << "no widget is named " << id;
   }
 
   void hover(std::string_view text) {

@@ -17,8 +17,6 @@
 namespace voran::ui {
 namespace {
 
-constexpr std::uint32_t REG_SZ = 1;
-
 class CreateAppTest : public UiFrameTest {
  public:
   App& create(framework::NativeWindow window = {}) {
@@ -27,10 +25,7 @@ class CreateAppTest : public UiFrameTest {
     return static_cast<VoranApplication&>(*application).app();
   }
 
-  void store_language(std::u16string_view code) {
-    registry.put(u"Software\\VORAN", u"Language",
-                 {REG_SZ, testing::utf16_bytes(std::u16string{code} + u'\0')});
-  }
+  void store_language(std::u16string_view code) { testing::store_language(registry, code); }
 
   void TearDown() override {
     application.reset();

@@ -131,12 +131,7 @@ class HistoryListTest : public AppFrameTest {
   void click_row_copy(std::size_t row) {
     const std::vector<WidgetRecord> copies = named(COPY);
     ASSERT_LT(row, copies.size());
-    runner.move_pointer(copies[row].rect.center());
-    frame();
-    runner.press();
-    frame();
-    runner.release();
-    frame();
+    program.click_at(copies[row].rect.center());
   }
 
   // The summary shown when the pointer rests on the row's label.

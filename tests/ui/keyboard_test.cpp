@@ -26,11 +26,7 @@ class KeyboardTest : public AppFrameTest {
  public:
   // A press and its release, and the frame after the one that saw them: the focus moves when a
   // frame ends and shows in the next.
-  void press(Key key, Modifiers modifiers = {}) {
-    runner.key(key, modifiers);
-    frame();
-    frame();
-  }
+  void press(Key key, Modifiers modifiers = {}) { program.key(key, modifiers); }
 
   // The control that shows the keyboard focus, or "" for none.
   std::string focused() const {
@@ -256,15 +252,7 @@ class TabOutTest : public KeyboardTest, public ::testing::WithParamInterface<Tab
 // Typed with the edit opened by a double click: Tab ends the edit as Enter does, so the 3 typed
 // after it belongs to the next control (a button, which takes no text).
 TEST_P(TabOutTest, TabAppliesTheTypedNumberAndMovesOn) {
-  runner.advance_time(1.0);
-  runner.move_pointer(by_id("length").rect.center());
-  frame();
-  for (int click = 0; click < 2; ++click) {
-    runner.press();
-    frame();
-    runner.release();
-    frame();
-  }
+  open_text_input("length");
   ASSERT_TRUE(runner.context().text_edit_open());
   runner.type_text(U"20");
   if (GetParam().delivery == Delivery::FrameByFrame) {

@@ -280,12 +280,7 @@ TEST_F(PageTest, TheHeadingAndCopyFollowParamsChangedAndCreateEnablesCopyAtOnce)
   ui_language = UiLanguage::English;
 
   // The frame of the Create already offers Copy.
-  runner.move_pointer(by_id("create").rect.center());
-  frame();
-  runner.press();
-  frame();
-  runner.release();
-  frame();
+  click_id("create");
   EXPECT_FALSE(app().params_changed);
   EXPECT_TRUE(by_id("copy").enabled);
   click_id("copy");

@@ -37,29 +37,6 @@ bool holds_zero_width(std::string_view text) {
 
 class SettingsTest : public AppFrameTest {
  public:
-  // Starts the text input with a double click, types `text` and presses Enter; returns after
-  // the frame that saw the Enter.
-  void type_into(std::string_view id, std::u32string_view text) {
-    open_text_input(id);
-    runner.type_text(text);
-    frame();
-    runner.key(toolkit::Key::Enter);
-    frame();
-  }
-
-  void open_text_input(std::string_view id) {
-    // Apart from any earlier click, so the first of the two is not taken for a second one.
-    runner.advance_time(1.0);
-    runner.move_pointer(by_id(id).rect.center());
-    frame();
-    for (int click = 0; click < 2; ++click) {
-      runner.press();
-      frame();
-      runner.release();
-      frame();
-    }
-  }
-
   // Presses on the field, moves the pointer `distance` points to the right and releases.
   void drag(std::string_view id, float distance) {
     runner.advance_time(1.0);

@@ -1,5 +1,5 @@
-// The fixture of headless interface tests: the program's services as fakes, the headless runner,
-// and helpers to find what a frame drew.
+// The fixture of headless interface tests: the program's services as fakes and the headless
+// runner, from the shared harness (not started here), and helpers to find what a frame drew.
 #pragma once
 
 #include <optional>
@@ -8,13 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/headless/headless_runner.h"
-#include "support/fake_clipboard.h"
-#include "support/fake_clock.h"
-#include "support/fake_desktop.h"
-#include "support/fake_registry.h"
-#include "support/scripted_random_source.h"
-#include "support/varied_bytes.h"
+#include "support/headless_program.h"
 #include "toolkit/frame_record.h"
 #include "ui/language.h"
 #include "ui/services.h"
@@ -44,14 +38,7 @@ class UiFrameTest : public ::testing::Test {
   }
 
   // The interactive widget named `id` ("kind/password"), or null.
-  const toolkit::WidgetRecord* find_id(std::string_view id) const {
-    for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
-      if (widget.id_path == id && widget.type != toolkit::WidgetType::ScrollArea) {
-        return &widget;
-      }
-    }
-    return nullptr;
-  }
+  const toolkit::WidgetRecord* find_id(std::string_view id) const { return program.find_id(id); }
 
   // The widget named `id`; a failure and an empty record when there is none.
   const toolkit::WidgetRecord& by_id(std::string_view id) const {
@@ -85,13 +72,15 @@ class UiFrameTest : public ::testing::Test {
     return found;
   }
 
-  testing::FakeClipboard clipboard;
-  testing::FakeClock clock{{100, 0}};
-  testing::FakeRegistry registry;
-  testing::ScriptedRandomSource random{testing::varied_bytes(1 << 16), 0};
-  testing::FakeDesktop desktop;
-  Services services{random, clipboard, clock, registry, desktop};
-  framework::HeadlessRunner runner;
+  testing::HeadlessProgram program;
+  // The harness's fakes and runner under their own names.
+  testing::FakeClipboard& clipboard = program.clipboard;
+  testing::FakeClock& clock = program.clock;
+  testing::FakeRegistry& registry = program.registry;
+  testing::ScriptedRandomSource& random = program.random;
+  testing::FakeDesktop& desktop = program.desktop;
+  Services& services = program.services;
+  framework::HeadlessRunner& runner = program.runner;
 
  private:
   UiLanguage saved_language_;
