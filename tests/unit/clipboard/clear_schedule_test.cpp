@@ -65,6 +65,9 @@ std::string describe(Duration in) {
 
 const std::string WAITING_FOR_DUE = "due 130 s 0 ns, next 130 s 0 ns";
 
+// What the clipboard holds, or how it fails, when an attempt is made.
+enum class State : std::uint8_t { Ours, ChangedElsewhere, CannotOpen, CannotEmpty };
+
 class ClearScheduleTest : public ClipboardTest {
  protected:
   void SetUp() override {
@@ -94,6 +97,24 @@ class ClearScheduleTest : public ClipboardTest {
       clipboard.note(describe(*next_attempt_in));
     }
     return step.report;
+  }
+
+  // Puts the clipboard in `state` for the next attempt.
+  void arrange(State state) {
+    switch (state) {
+      case State::Ours:
+        break;
+      case State::ChangedElsewhere:
+        clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT,
+                                         {std::byte{'x'}, {}, {}, {}});
+        break;
+      case State::CannotOpen:
+        clipboard.fail("open_clipboard");
+        break;
+      case State::CannotEmpty:
+        clipboard.fail("empty_clipboard");
+        break;
+    }
   }
 
   std::optional<Duration> next_attempt_in;
@@ -158,8 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Frames, WaitingFrame,
                                                     .delay = {0, 0}}),
                          testing::CaseName{});
 
-enum class State : std::uint8_t { Ours, ChangedElsewhere, CannotOpen, CannotEmpty };
-
 struct AttemptCase {
   const char* name;
   std::vector<Instant> readings;
@@ -177,20 +196,7 @@ class AttemptFrame : public ClearScheduleTest, public ::testing::WithParamInterf
 
 TEST_P(AttemptFrame, ReportCallsAndWhatStaysPending) {
   const AttemptCase& c = GetParam();
-  switch (c.state) {
-    case State::Ours:
-      break;
-    case State::ChangedElsewhere:
-      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT,
-                                       {std::byte{'x'}, {}, {}, {}});
-      break;
-    case State::CannotOpen:
-      clipboard.fail("open_clipboard");
-      break;
-    case State::CannotEmpty:
-      clipboard.fail("empty_clipboard");
-      break;
-  }
+  arrange(c.state);
   EXPECT_EQ(frame(c.readings), c.report);
   EXPECT_EQ(clipboard.calls(), c.calls);
   EXPECT_EQ(describe(guard.pending), c.pending_after);
@@ -330,20 +336,7 @@ TEST_P(ExitAfterGiveUp, MakesTheOneAttemptWithTheCopysNumber) {
   clipboard.fail("open_clipboard");
   ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
   ASSERT_EQ(describe(guard.pending), "none");
-  switch (c.at_exit) {
-    case State::Ours:
-      break;
-    case State::ChangedElsewhere:
-      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT,
-                                       {std::byte{'x'}, {}, {}, {}});
-      break;
-    case State::CannotOpen:
-      clipboard.fail("open_clipboard");
-      break;
-    case State::CannotEmpty:
-      clipboard.fail("empty_clipboard");
-      break;
-  }
+  arrange(c.at_exit);
   const std::vector<testing::FakeFormat> before = clipboard.content();
   clipboard.clear_calls();
 
@@ -401,9 +394,7 @@ TEST_P(GivenUpCopyForgotten, ByALaterCopyAndItsClear) {
   ASSERT_EQ(frame({WINDOW_END}), ScheduleReport::GaveUp);
   clock.set({140, 0});
   ASSERT_EQ(copy_to_clipboard(clipboard, clock, guard, "later"), CopyOutcome::Copied);
-  if (c.at_later_clear == State::ChangedElsewhere) {
-    clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {std::byte{'x'}, {}, {}, {}});
-  }
+  arrange(c.at_later_clear);
   const ScheduleReport later = frame({{170, 0}});
   EXPECT_EQ(later, c.at_later_clear == State::Ours ? ScheduleReport::Cleared
                                                    : ScheduleReport::ChangedElsewhere);

@@ -73,6 +73,20 @@ TEST_F(AppTest, DestroyReleasesEverySecretBeforeTheExitClearAndFreesTheStatusLas
 
 enum class Clipboard : std::uint8_t { Ours, ChangedElsewhere, Busy };
 
+// Puts the clipboard in `state` for the exit clear.
+void arrange(testing::FakeClipboard& clipboard, Clipboard state) {
+  switch (state) {
+    case Clipboard::Ours:
+      break;
+    case Clipboard::ChangedElsewhere:
+      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {});
+      break;
+    case Clipboard::Busy:
+      clipboard.fail("open_clipboard");
+      break;
+  }
+}
+
 struct ExitClearCase {
   const char* name;
   Clipboard clipboard;
@@ -102,16 +116,7 @@ TEST_P(ExitClear, IsOneAttemptWhateverItsOutcome) {
   } else {
     clock.set({101, 0});
   }
-  switch (c.clipboard) {
-    case Clipboard::Ours:
-      break;
-    case Clipboard::ChangedElsewhere:
-      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {});
-      break;
-    case Clipboard::Busy:
-      clipboard.fail("open_clipboard");
-      break;
-  }
+  arrange(clipboard, c.clipboard);
   clipboard.clear_calls();
   repaints.clear();
 
@@ -176,16 +181,7 @@ TEST_P(ExitClearAfterGiveUp, TriesOnceMoreWithTheCopysNumber) {
   ASSERT_EQ(app.status, lines::GAVE_UP.english);
   ASSERT_FALSE(app.clipboard_guard.pending.has_value());
   const std::u16string ours = clipboard_text();
-  switch (c.clipboard) {
-    case Clipboard::Ours:
-      break;
-    case Clipboard::ChangedElsewhere:
-      clipboard.write_as_other_program(platform::CF_UNICODETEXT_FORMAT, {});
-      break;
-    case Clipboard::Busy:
-      clipboard.fail("open_clipboard");
-      break;
-  }
+  arrange(clipboard, c.clipboard);
   clipboard.clear_calls();
   repaints.clear();
 
