@@ -37,7 +37,7 @@ struct ProgramSetup {
 };
 
 // Whether an input by id found its widget; with Missing, nothing was sent.
-enum class [[nodiscard]] Target : std::uint8_t{Found, Missing};
+enum class Target : std::uint8_t { Found, Missing };
 
 class HeadlessProgram {
  public:
@@ -70,12 +70,12 @@ class HeadlessProgram {
   // the release's frame returned.
   const toolkit::FrameOutput& click_at(toolkit::Vec2 point);
   // The same over the centre of the widget named `id`.
-  Target click(std::string_view id);
+  [[nodiscard]] Target click(std::string_view id);
   // Two clicks over the widget, a second apart from any earlier click so that the first is not
   // taken for a second one: a number field's edit opens.
-  Target double_click(std::string_view id);
+  [[nodiscard]] Target double_click(std::string_view id);
   // A double click on the field, `text` typed in the next frame and Enter in the one after.
-  Target type_into(std::string_view id, std::u32string_view text);
+  [[nodiscard]] Target type_into(std::string_view id, std::u32string_view text);
   // A press and release of `key` with `modifiers` held for it, the frame that sees them and the
   // next: the focus moves when a frame ends and shows in the next. The last frame returned.
   const toolkit::FrameOutput& key(toolkit::Key key, toolkit::Modifiers modifiers = {});

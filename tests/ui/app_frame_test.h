@@ -32,7 +32,7 @@ class AppFrameTest : public UiFrameTest {
   const toolkit::FrameOutput& frame() { return program.frame(); }
   void settle() { program.settle(); }
 
-  // Press over the widget in one frame, release in the next (the frame returned).
+  // A move over the widget, the press and the release, a frame each (the release's returned).
   const toolkit::FrameOutput& click(std::string_view text) {
     return program.click_at(widget(text).rect.center());
   }
