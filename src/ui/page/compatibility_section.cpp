@@ -18,12 +18,29 @@ namespace {
 // The count field's lower end: a user who wants none turns the check box off.
 constexpr std::uint64_t MIN_HIDDEN_COUNT_SETTING = 1;
 
-// Defined below the section that draws them.
+// The "Hidden characters" check box and the count, which is disabled while the box is off.
+void hidden_count_ui(bool& hidden_enabled, std::uint64_t& hidden_count_setting, toolkit::Ui& row) {
+  toolkit::add(row, toolkit::Checkbox{.checked = &hidden_enabled,
+                                      .text = localized(texts::HIDDEN_CHECKBOX),
+                                      .id = "hidden_enabled"});
+  // Decided after the check box, so a switch shows in the field in the same frame.
+  add_enabled_if(row, hidden_enabled,
+                 toolkit::DragValue{.value = &hidden_count_setting,
+                                    .speed = FINE_DRAG_SPEED,
+                                    .min = MIN_HIDDEN_COUNT_SETTING,
+                                    .max = generator::MAX_HIDDEN_COUNT,
+                                    .id = "hidden_count"});
+}
+
 // The hidden-characters row, drawn disabled unless `enabled`.
 void hidden_row_ui(bool enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
-                   toolkit::Ui& ui);
-// The "Hidden characters" check box and the count, which is disabled while the box is off.
-void hidden_count_ui(bool& hidden_enabled, std::uint64_t& hidden_count_setting, toolkit::Ui& row);
+                   toolkit::Ui& ui) {
+  if (!enabled) {
+    ui.set_enabled(false);
+  }
+  ui.horizontal(
+      [&](toolkit::Ui& row) { hidden_count_ui(hidden_enabled, hidden_count_setting, row); });
+}
 
 // The shell filter's hover text in the current language, naming each filtered character.
 std::string shell_filter_hover_text() {
@@ -60,31 +77,5 @@ void compatibility_section_ui(App& app, toolkit::Ui& ui) {
   toolkit::label(
       ui, toolkit::RichText{localized(texts::HIDDEN_NOTE)}.with_size(HIDDEN_NOTE_SIZE).as_weak());
 }
-
-namespace {
-
-void hidden_row_ui(bool enabled, bool& hidden_enabled, std::uint64_t& hidden_count_setting,
-                   toolkit::Ui& ui) {
-  if (!enabled) {
-    ui.set_enabled(false);
-  }
-  ui.horizontal(
-      [&](toolkit::Ui& row) { hidden_count_ui(hidden_enabled, hidden_count_setting, row); });
-}
-
-void hidden_count_ui(bool& hidden_enabled, std::uint64_t& hidden_count_setting, toolkit::Ui& row) {
-  toolkit::add(row, toolkit::Checkbox{.checked = &hidden_enabled,
-                                      .text = localized(texts::HIDDEN_CHECKBOX),
-                                      .id = "hidden_enabled"});
-  // Decided after the check box, so a switch shows in the field in the same frame.
-  add_enabled_if(row, hidden_enabled,
-                 toolkit::DragValue{.value = &hidden_count_setting,
-                                    .speed = FINE_DRAG_SPEED,
-                                    .min = MIN_HIDDEN_COUNT_SETTING,
-                                    .max = generator::MAX_HIDDEN_COUNT,
-                                    .id = "hidden_count"});
-}
-
-}  // namespace
 
 }  // namespace voran::ui
