@@ -56,10 +56,7 @@ start() {
   VORAN_WINE_SHIM_DIR=${shims[$index]} /usr/bin/time -v -o "$work/time.txt" \
     "$root/scripts/wine" "$exe" >/dev/null 2>>"$work/wine.log" &
   pid=$!
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  await_window "$title"
   sleep 3
   local wine_pid
   wine_pid=$(process_of "$pid" "$process")
@@ -125,10 +122,7 @@ for ((i = 0; i < voran_count; i++)); do
   VORAN_WINE_SHIM_DIR=${shims[$i]} WINEDEBUG=trace+opengl "$root/scripts/wine" "${exes[$i]}" \
     >/dev/null 2>"$work/trace.$i" &
   pid=$!
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name 'tamsik prod' >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  await_window 'tamsik prod'
   sleep 2
   helper close VORAN >/dev/null
   wait "$pid" 2>/dev/null

@@ -141,10 +141,7 @@ peak() {
   local exe=$1 class=$2 name=$3
   /usr/bin/time -v -o "$work/time.txt" scripts/wine "$exe" >/dev/null 2>>"$work/wine.log" &
   pid=$!
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  await_window "$name"
   sleep 3
   helper close "$class" >/dev/null
   wait "$pid" 2>/dev/null

@@ -7,6 +7,7 @@
 #   helper ARGS  window_helper.exe, its output without carriage returns,
 #   process_of PID NAME  the process named NAME (Wine names one after its exe) that PID started:
 #                the machine may run other copies of the same program,
+#   await_window NAME  waits, at most 20 s, until a window whose title holds NAME shows,
 #   $store_folder  VORAN's per-user store, which the benchmarks remove for a first start.
 # An X display: the user's when it answers, else an Xvfb of our own (scripts/lib/xvfb.sh).
 
@@ -38,6 +39,13 @@ process_of() {
     process_of "$child" "$name" && return
   done
   return 1
+}
+await_window() {
+  local _
+  for _ in $(seq 200); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return
+    sleep 0.1
+  done
 }
 # A warm server, as a user's second start has: the first Wine process of a session pays for it.
 helper appdata >/dev/null
