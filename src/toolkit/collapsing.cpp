@@ -44,15 +44,18 @@ std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader&
   }
   ui.painter().galley({icon.max.x + spacing.icon_spacing, rect.center().y - galley.size.y / 2.0f},
                       galley);
-  std::string name{SECTION_ID_PREFIX};
-  name += header.id_source;
-  response.record_index = record_control(ui, response,
-                                         {.type = WidgetType::CollapsingHeader,
-                                          .text = header.title.text,
-                                          .shown_text = open ? "open" : "closed",
-                                          .text_color = text,
-                                          .font = font},
-                                         name);
+  // The record's name is made only for a recorded frame: the frames a user sees allocate nothing.
+  if (ui.ctx().recording()) {
+    std::string name{SECTION_ID_PREFIX};
+    name += header.id_source;
+    response.record_index = record_control(ui, response,
+                                           {.type = WidgetType::CollapsingHeader,
+                                            .text = header.title.text,
+                                            .shown_text = open ? "open" : "closed",
+                                            .text_color = text,
+                                            .font = font},
+                                           name);
+  }
   return {response, open};
 }
 

@@ -104,13 +104,15 @@ WidgetId widget_id(Ui& ui, std::string_view id_source);
 int record_widget(Ui& ui, WidgetRecord record, std::string_view id_source = {});
 
 // How a control (a widget that senses clicks or drags) was drawn, beyond what its response says.
+// Made for the one call below, so it refers to what the control drew with: a frame that is not
+// recorded copies nothing.
 struct ControlLook {
   WidgetType type = WidgetType::Button;
   // The text as given, and what the control shows (its value, or its state).
   std::string_view text{};
   std::string_view shown_text{};
   Color32 text_color{};
-  FontId font{};
+  const FontId& font;
   // Its frame's border and fill; transparent for a control without a frame.
   Stroke frame_stroke{};
   Color32 fill{};
