@@ -57,8 +57,9 @@ std::optional<std::uint32_t> place_on_clipboard(platform::ClipboardApi& api,
   if (window == nullptr) {
     return std::nullopt;
   }
-  // Opened after the block was made, so a step that fails closes the clipboard first, handing it
-  // back to other programs, and only then wipes and frees the block.
+  // Opened after the block was made: when a step before the hand-over fails, the clipboard closes
+  // first, handing it back to other programs, and only then is the block wiped and freed. A text
+  // the clipboard refuses is wiped and freed by the hand-over itself, before the clipboard closes.
   std::optional<OpenedClipboard> opened = open_clipboard(api, window);
   if (!opened.has_value()) {
     return std::nullopt;
