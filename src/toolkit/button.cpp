@@ -28,20 +28,17 @@ Response add(Ui& ui, const Button& button) {
   Color32 fill = CLEAR;
   if (button.frame) {
     fill = button.fill.value_or(visuals.weak_bg_fill);
-    // The focus shows even on a button with a border of its own.
-    stroke = response.shows_focus ? visuals.bg_stroke : button.stroke.value_or(visuals.bg_stroke);
+    stroke = button.stroke.value_or(visuals.bg_stroke);
     const Rect frame = expand(response.rect, Margin::same(visuals.expansion));
     ui.painter().rect_filled(frame, visuals.corner_radius, fill);
     ui.painter().rect_stroke(frame, visuals.corner_radius, stroke);
-  } else if (response.shows_focus) {
-    stroke = visuals.bg_stroke;
-    paint_focus_border(ui, response);
   }
   for (PlacedText& piece : galley.pieces) {
     piece.color = text;
   }
   const Rect caption = align_size_within(galley.size, response.rect, Align::Center, Align::Center);
   ui.painter().galley(caption.min, galley);
+  paint_focus_mark(ui, response, button.frame ? FocusMark::AroundFrame : FocusMark::AlongEdge);
   response.record_index = record_control(ui, response,
                                          {.type = WidgetType::Button,
                                           .text = button.caption.text,
@@ -90,6 +87,7 @@ Response add(Ui& ui, const Checkbox& checkbox) {
   }
   ui.painter().galley({box.max.x + text_gap, response.rect.center().y - galley.size.y / 2.0f},
                       galley);
+  paint_focus_mark(ui, response, FocusMark::AlongEdge);
   response.record_index =
       record_control(ui, response,
                      {.type = WidgetType::Checkbox,

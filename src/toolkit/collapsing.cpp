@@ -24,7 +24,6 @@ std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader&
     response.changed = true;
   }
   const WidgetVisuals& visuals = interact_visuals(ui, response, open);
-  paint_focus_border(ui, response);
   // The arrow: pointing right while closed, down while open.
   const Rect icon = Rect::from_min_size({rect.min.x, rect.center().y - spacing.icon_width / 2.0f},
                                         {spacing.icon_width, spacing.icon_width});
@@ -44,6 +43,7 @@ std::pair<Response, bool> collapsing_header_line(Ui& ui, const CollapsingHeader&
   }
   ui.painter().galley({icon.max.x + spacing.icon_spacing, rect.center().y - galley.size.y / 2.0f},
                       galley);
+  paint_focus_mark(ui, response, FocusMark::AlongEdge);
   // The record's name is made only for a recorded frame: the frames a user sees allocate nothing.
   if (ui.ctx().recording()) {
     std::string name{SECTION_ID_PREFIX};

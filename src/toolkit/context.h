@@ -113,10 +113,15 @@ class Context final : public RepaintRequests {
 
   // Keyboard focus (focus.h). Tab and Shift+Tab (without Ctrl or Alt) are taken from the frame's
   // key presses for it; the focus moves when the frame ends.
-  // Signs the control `id` up for the focus in this frame, in drawing order.
-  void add_focusable(WidgetId id) { focus_.order.push_back(id); }
+  // Signs the control `id`, standing at `rect` on screen, up for the focus in this frame.
+  void add_focusable(WidgetId id, Rect rect) { add_focus_stop(focus_, id, rect); }
+  // The scroll areas that hold controls, for the reading order.
+  void open_focus_area(WidgetId id, Vec2 content_origin) {
+    toolkit::open_focus_area(focus_, id, content_origin);
+  }
+  void close_focus_area(Rect rect) { toolkit::close_focus_area(focus_, rect); }
   bool has_focus(WidgetId id) const { return id != 0 && focus_.id == id; }
-  // It has the focus, which the keyboard gave: it wears the active look.
+  // It has the focus, which the keyboard gave: it draws the focus mark.
   bool shows_focus(WidgetId id) const { return has_focus(id) && focus_.shown; }
   // The focused control, or 0.
   WidgetId focused() const { return focus_.id; }

@@ -135,7 +135,6 @@ Response add(Ui& ui, const DragValue& drag) {
   Response probe{.enabled = enabled, .interactive = enabled};
   probe.pressed_down = g.ActiveId == field_id;
   probe.hovered = g.HoveredIdPreviousFrame == field_id;
-  probe.shows_focus = context.shows_focus(field_id);
   const WidgetVisuals& before = interact_visuals(ui, probe);
 
   ImGui::PushFont(ui.ctx().font(font));
@@ -244,6 +243,7 @@ Response add(Ui& ui, const DragValue& drag) {
                     .shows_focus = context.shows_focus(field_id)};
   const WidgetVisuals& visuals = interact_visuals(ui, response);
   ui.painter().rect_stroke(rect, visuals.corner_radius, visuals.bg_stroke);
+  paint_focus_mark(ui, response, FocusMark::AroundFrame);
   response.record_index = record_control(ui, response,
                                          {.type = WidgetType::DragValue,
                                           .text = shown,

@@ -1,19 +1,52 @@
 // Keyboard focus: which control Tab and Shift+Tab have reached. Every frame the controls that can
-// take the focus (enabled buttons, check boxes, numeric fields, section headers) sign up in the
-// order they are drawn; the frame's Tab moves the focus along that order when the frame ends, so
-// the order is whole (the first and the last control follow each other round). A focus the
-// keyboard gave shows (the control wears the active look) until a pointer press; a press on a
-// control gives it the focus without the look, a press anywhere else takes the focus away.
+// take the focus (enabled buttons, check boxes, numeric fields, section headers) sign up with
+// where they stand, and so do the scroll areas that hold them. Tab follows the order a person
+// reads the window in, whatever order the controls were drawn in: top to bottom, left to right
+// within a line, the controls of a scroll area (those scrolled out of view too) where the area
+// stands; round from the last to the first. It moves when the frame ends. A focus the keyboard
+// gave shows (the control draws the focus mark) until a pointer press; a press on a control gives
+// it the focus without the mark, a press anywhere else takes the focus away. A focused control
+// that is disabled or no longer drawn leaves the focus with no control, and the next Tab goes on
+// from where it stood.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "toolkit/frame_record.h"
+#include "toolkit/geometry.h"
 
 namespace voran::toolkit {
 
 enum class FocusMove : std::uint8_t { None, Next, Previous };
+
+// The window itself, as the area a control or a scroll area lies in.
+inline constexpr int WINDOW_AREA = -1;
+
+// A control signed up in this frame: its rectangle in the content of the area it lies in, which
+// stays put while the area scrolls.
+struct FocusStop {
+  WidgetId id = 0;
+  int area = WINDOW_AREA;
+  Rect rect{};
+};
+
+// A scroll area of this frame that holds controls, or may.
+struct FocusArea {
+  WidgetId id = 0;
+  int parent = WINDOW_AREA;
+  // Where the top-left corner of its content lies on screen in this frame.
+  Vec2 origin{};
+  // Where it stands in its parent's content.
+  Rect rect{};
+};
+
+// One step from the window down to a control: the area (its id; 0 for the window) and the
+// rectangle that leads on, in that area's content.
+struct FocusLevel {
+  WidgetId area = 0;
+  Rect rect{};
+};
 
 struct Focus {
   // The focused control; 0: none.
@@ -25,10 +58,16 @@ struct Focus {
   bool arrived = false;
   // The control is to be scrolled into view.
   bool into_view = false;
+  // Where the focused control stood when last drawn, from the window down; where a Tab goes on
+  // from once that control is gone. Empty when there is no such place.
+  std::vector<FocusLevel> place{};
+  // The control that stood there; drawn again, a Tab goes on from it.
+  WidgetId place_of = 0;
 
-  // This frame's controls in drawing order, and the last frame's.
-  std::vector<WidgetId> order{};
-  std::vector<WidgetId> last_order{};
+  // This frame's controls and scroll areas, in drawing order, and the areas still open.
+  std::vector<FocusStop> stops{};
+  std::vector<FocusArea> areas{};
+  std::vector<int> open_areas{};
   // What this frame asks.
   FocusMove move = FocusMove::None;
   bool pointer_pressed = false;
@@ -37,15 +76,25 @@ struct Focus {
 };
 
 // Starts a frame: `move` is the frame's Tab, `pointer_pressed` whether the primary button went
-// down in it (which ends the focus look at once).
+// down in it (which ends the focus mark at once).
 void begin_focus_frame(Focus& focus, FocusMove move, bool pointer_pressed);
 
-// Ends a frame, in this order: a pointer press that no control took takes the focus away; the
-// Tab moves it to the next or previous control of this frame's order, round from the last to the
-// first (from none: to the first or the last); a focused control that was not drawn in this
-// frame (gone, or disabled) hands the focus to the first control after it in the last frame's
-// order that is still drawn, else to the nearest one before it, else to none, keeping its look.
-// Returns whether the focused control changed.
+// Signs the control `id` up, standing at `rect` on screen, in the innermost open area.
+void add_focus_stop(Focus& focus, WidgetId id, Rect rect);
+// A scroll area whose content starts at `origin` on screen: what signs up until it is closed
+// lies in it.
+void open_focus_area(Focus& focus, WidgetId id, Vec2 origin);
+// Closes the innermost open area, which takes `rect` on screen.
+void close_focus_area(Focus& focus, Rect rect);
+
+// This frame's stops (indices into `stops`) in reading order.
+std::vector<int> reading_order(const Focus& focus);
+
+// Ends a frame, in this order: a pointer press that no control took takes the focus away; a
+// focused control that was not signed up in this frame (gone, or disabled) leaves the focus with
+// none; the Tab moves it to the next or previous control of this frame's reading order, round
+// from the last to the first (from none: from where the lost control stood, else to the first or
+// the last). Returns whether the focused control changed.
 bool end_focus_frame(Focus& focus);
 
 }  // namespace voran::toolkit

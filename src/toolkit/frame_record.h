@@ -67,6 +67,8 @@ struct ShapeRecord {
   Color32 color{};
   float stroke_width = 0.0f;
   std::string text{};
+  // What it was clipped to: the part of it outside does not show.
+  Rect clip{};
 };
 
 struct FrameRecord {

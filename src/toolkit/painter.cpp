@@ -26,8 +26,8 @@ float one_radius(CornerRadius radius) {
 
 class Clip {
  public:
-  Clip(ImDrawList* list, Rect rect) : list_(list) {
-    list_->PushClipRect(im(rect.min), im(rect.max), true);
+  Clip(ImDrawList* list, Rect rect, bool within_window) : list_(list) {
+    list_->PushClipRect(im(rect.min), im(rect.max), within_window);
   }
   ~Clip() { list_->PopClipRect(); }
   Clip(const Clip&) = delete;
@@ -69,6 +69,7 @@ Color32 Painter::faded(Color32 color) const {
 
 void Painter::record(ShapeRecord shape) const {
   if (record_ != nullptr) {
+    shape.clip = clip_rect_;
     record_->shapes.push_back(std::move(shape));
   }
 }
@@ -86,7 +87,7 @@ void Painter::fill_box(Rect box, Color32 colour) const {
   if (outside(box, clip_rect_)) {
     return;
   }
-  const Clip clip{list_, clip_rect_};
+  const Clip clip{list_, clip_rect_, within_window_clip_};
   // Square corners are one quad with no antialiased fringe: on whole pixels it covers exactly
   // the pixels inside, each at full strength.
   list_->AddRectFilled(im(box.min), im(box.max), to_imgui(colour));
@@ -100,7 +101,7 @@ void Painter::rect_filled(Rect rect, CornerRadius radius, Color32 fill) const {
   if (radius == CornerRadius{}) {
     fill_box(box, faded(fill));
   } else if (!outside(box, clip_rect_)) {
-    const Clip clip{list_, clip_rect_};
+    const Clip clip{list_, clip_rect_, within_window_clip_};
     list_->AddRectFilled(im(box.min), im(box.max), to_imgui(faded(fill)), one_radius(radius),
                          corner_flags(radius));
   }
@@ -118,7 +119,7 @@ void Painter::rect_stroke(Rect rect, CornerRadius radius, Stroke stroke) const {
     // Round corners need ImGui's antialiased path; it is centred half the thickness inside the
     // box, so neighbours' borders never overlap.
     if (!outside(box, clip_rect_)) {
-      const Clip clip{list_, clip_rect_};
+      const Clip clip{list_, clip_rect_, within_window_clip_};
       const float inset = thickness / 2.0f - IMGUI_PIXEL_CENTRE;
       list_->AddRect(ImVec2{box.min.x + inset, box.min.y + inset},
                      ImVec2{box.max.x - inset, box.max.y - inset}, to_imgui(colour),
@@ -165,7 +166,7 @@ void Painter::line_segment(Vec2 from, Vec2 to, Stroke stroke) const {
     const Rect bounds =
         expand(union_of(Rect{from, from}, Rect{to, to}), Margin::same(stroke.width));
     if (!outside(bounds, clip_rect_)) {
-      const Clip clip{list_, clip_rect_};
+      const Clip clip{list_, clip_rect_, within_window_clip_};
       list_->AddLine(im(from), im(to), to_imgui(colour), stroke.width);
     }
   }
@@ -177,7 +178,7 @@ void Painter::galley(Vec2 origin, const Galley& galley) const {
   const bool shown = !outside(Rect::from_min_size(origin, galley.size), clip_rect_);
   std::optional<Clip> clip;
   if (shown) {
-    clip.emplace(list_, clip_rect_);
+    clip.emplace(list_, clip_rect_, within_window_clip_);
   }
   for (const PlacedText& piece : galley.pieces) {
     if (piece.text.empty()) {
@@ -199,7 +200,7 @@ void Painter::galley(Vec2 origin, const Galley& galley) const {
 }
 
 void Painter::vertical_gradient(Rect rect, Color32 top, Color32 bottom) const {
-  const Clip clip{list_, clip_rect_};
+  const Clip clip{list_, clip_rect_, within_window_clip_};
   const ImU32 upper = to_imgui(faded(top));
   const ImU32 lower = to_imgui(faded(bottom));
   const Rect box = on_pixels(rect);
@@ -207,7 +208,7 @@ void Painter::vertical_gradient(Rect rect, Color32 top, Color32 bottom) const {
 }
 
 ReservedRect Painter::reserve_rect() const {
-  const Clip clip{list_, clip_rect_};
+  const Clip clip{list_, clip_rect_, within_window_clip_};
   const ReservedRect slot{static_cast<std::size_t>(list_->VtxBuffer.Size)};
   // An empty rectangle now; its corners are moved into place once the size is known.
   list_->PrimReserve(RECT_INDICES, RECT_VERTICES);

@@ -29,6 +29,14 @@ class Painter {
 
   Rect clip_rect() const { return clip_rect_; }
   void set_clip_rect(Rect clip_rect) { clip_rect_ = clip_rect; }
+  // The same painter clipped to `clip` alone, which may reach past the clip rectangle of the
+  // window it draws in (a focus mark around a control at the edge of a scroll area).
+  Painter beyond_clip(Rect clip) const {
+    Painter painter = *this;
+    painter.clip_rect_ = clip;
+    painter.within_window_clip_ = false;
+    return painter;
+  }
   // 1 draws as given; less fades every colour (the disabled look).
   float opacity() const { return opacity_; }
   void set_opacity(float opacity) { opacity_ = opacity; }
@@ -66,6 +74,8 @@ class Painter {
   float pixels_per_point_;
   FrameRecord* record_;
   float opacity_ = 1.0f;
+  // The clip rectangle is narrowed to the window's own.
+  bool within_window_clip_ = true;
 };
 
 }  // namespace voran::toolkit

@@ -153,8 +153,12 @@ std::optional<Ui> begin_scroll_area(Ui& ui, const ScrollArea& area, ScrollFrame&
 
   ImGuiWindow* parent = ui.window();
   parent->DC.CursorPos = {frame.full.min.x, frame.full.min.y};
+  // ImGui skips the content of a child window wholly outside its parent's view, unless it sizes
+  // itself (which a given size overrides): the content is laid out all the same, so the keyboard
+  // focus reaches its controls and brings them into view.
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground |
-                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav;
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
+                                 ImGuiWindowFlags_AlwaysAutoResize;
   // ImGui wants a size of at least one pixel; an empty area is simply not scrolled.
   const ImVec2 size{std::max(frame.full.width(), 1.0f), std::max(frame.full.height(), 1.0f)};
   frame.opened = ImGui::BeginChildEx(nullptr, frame.id, size, false, flags);
@@ -163,6 +167,7 @@ std::optional<Ui> begin_scroll_area(Ui& ui, const ScrollArea& area, ScrollFrame&
     return std::nullopt;
   }
   const Vec2 start{child->DC.CursorStartPos.x, child->DC.CursorStartPos.y};
+  ui.ctx().open_focus_area(frame.id, start);
   const float content_width = full.x - bar - frame.margin.left - frame.margin.right;
   const Rect content_rect =
       Rect::from_min_size({start.x + frame.margin.left, start.y + frame.margin.top},
@@ -186,6 +191,7 @@ void end_scroll_area(Ui& ui, Ui& content, ScrollFrame& frame) {
     const float bar = frame.bar_made_room ? bar_space(scroll) : 0.0f;
     frame.outer = Rect::from_min_size(frame.full.min, outer_size(frame, content_size, bar));
     fit_child_window(child, frame.outer);
+    ui.ctx().close_focus_area(frame.outer);
 
     Vec2& remembered = ui.ctx().memory().content_sizes[frame.id];
     const bool overflows = content_size.y > frame.outer.height() + 0.01f;

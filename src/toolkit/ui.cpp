@@ -320,21 +320,50 @@ IdScope::~IdScope() {
   ui_.path_.resize(saved_path_length_);
 }
 
+float focus_mark_reach(const Style& style) {
+  return FOCUS_MARK_GAP + style.visuals.selection.stroke.width;
+}
+
 void take_focus(Ui& ui, WidgetId id, Rect rect) {
   Context& context = ui.ctx();
-  context.add_focusable(id);
+  context.add_focusable(id, rect);
   if (context.take_focus_into_view(id)) {
-    // ImGui scrolls when the next frame begins: that frame must come.
-    ImGui::ScrollToRect(ui.window(), im_rect(rect));
+    // The mark too, and a pixel more: ImGui counts what lies a pixel past the edge as in view.
+    const float margin = focus_mark_reach(ui.style()) + 1.0f / context.pixels_per_point();
+    // ImGui scrolls when the next frame begins (the areas around this one too): that frame must
+    // come.
+    ImGui::ScrollToRect(ui.window(), im_rect(expand(rect, Margin::same(margin))));
     context.request_repaint();
   }
 }
 
-void paint_focus_border(const Ui& ui, const Response& response) {
-  if (response.shows_focus) {
-    const WidgetVisuals& active = ui.visuals().widgets.active;
-    ui.painter().rect_stroke(response.rect, active.corner_radius, active.bg_stroke);
+void paint_focus_mark(const Ui& ui, const Response& response, FocusMark mark) {
+  if (!response.shows_focus) {
+    return;
   }
+  const Stroke stroke = ui.visuals().selection.stroke;
+  const float reach = mark == FocusMark::AroundFrame ? focus_mark_reach(ui.style()) : 0.0f;
+  const Rect ring = expand(response.rect, Margin::same(reach));
+  // A control at the edge of its scroll area has no room there for a mark outside it: the mark
+  // reaches past the area's clip rectangle on each side where the control is wholly in view, and
+  // is cut with the control where the control is.
+  const Rect clip = ui.painter().clip_rect();
+  const Rect control = response.rect;
+  const float pixel = 1.0f / ui.ctx().pixels_per_point();
+  Rect wide = clip;
+  if (control.min.x >= clip.min.x - pixel) {
+    wide.min.x = std::min(clip.min.x, ring.min.x);
+  }
+  if (control.min.y >= clip.min.y - pixel) {
+    wide.min.y = std::min(clip.min.y, ring.min.y);
+  }
+  if (control.max.x <= clip.max.x + pixel) {
+    wide.max.x = std::max(clip.max.x, ring.max.x);
+  }
+  if (control.max.y <= clip.max.y + pixel) {
+    wide.max.y = std::max(clip.max.y, ring.max.y);
+  }
+  ui.painter().beyond_clip(wide).rect_stroke(ring, CornerRadius{}, stroke);
 }
 
 const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open) {
@@ -342,7 +371,7 @@ const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bo
   if (!response.interactive) {
     return widgets.noninteractive;
   }
-  if (response.pressed_down || response.shows_focus) {
+  if (response.pressed_down) {
     return widgets.active;
   }
   if (response.hovered) {

@@ -3,6 +3,7 @@
 // regions get a part of it and hand back what they used.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -213,16 +214,28 @@ inline void restore_ui_enabled_state(Ui& ui, const UiEnabledState& state) {
 }
 
 // The style state of one widget given its response: disabled and non-interactive widgets look
-// non-interactive, then active (pressed, or showing the keyboard focus), hovered or inactive.
+// non-interactive, then active (pressed), hovered or inactive. The keyboard focus changes none of
+// these: it has a mark of its own.
 const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open = false);
 
-// Signs a control up for the keyboard focus in this frame (in drawing order) and scrolls it into
-// view when the focus has just come to it. Ui::interact does this for controls it senses
-// (Sense::control); a control that senses the pointer itself calls it.
+// Signs a control up for the keyboard focus in this frame, with where it stands, and scrolls it
+// into view, its focus mark included, when the focus has just come to it. Ui::interact does this
+// for controls it senses (Sense::control); a control that senses the pointer itself calls it.
 void take_focus(Ui& ui, WidgetId id, Rect rect);
 
-// A control without a border of its own (a frameless button, a section header) shows the
-// keyboard focus with the active state's border around it.
-void paint_focus_border(const Ui& ui, const Response& response);
+// Where a control draws the keyboard focus mark, a 1-point ring in the style's selection stroke.
+enum class FocusMark : std::uint8_t {
+  // FOCUS_MARK_GAP outside the box of a control with a frame of its own, in the spacing around it.
+  AroundFrame,
+  // Along the edge of the box of a control without a frame.
+  AlongEdge,
+};
+inline constexpr float FOCUS_MARK_GAP = 2.0f;
+// How far the mark reaches outside a control's box at most.
+float focus_mark_reach(const Style& style);
+
+// Draws the mark over the control while it shows the keyboard focus. The mark is not cut off by
+// the scroll area or the panel that holds the control, except where the control itself is.
+void paint_focus_mark(const Ui& ui, const Response& response, FocusMark mark);
 
 }  // namespace voran::toolkit

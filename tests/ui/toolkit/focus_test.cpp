@@ -1,6 +1,7 @@
-// The keyboard focus over a few controls: the order Tab and Shift+Tab follow, which controls
-// take part, where the focus goes when its control is no longer drawn, Space and Enter as a
-// click, the look, and a control brought into view.
+// The keyboard focus over a few controls: the order Tab and Shift+Tab follow (where the controls
+// stand, scroll areas included), which controls take part, a focus whose control goes, Space and
+// Enter as a click, the focus mark, and a control brought into view.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -65,6 +66,16 @@ class FocusTest : public ToolkitTest {
     show();
   }
 
+  // The control of the last frame named `id`.
+  std::optional<WidgetRecord> by_id(std::string_view id) const {
+    for (const WidgetRecord& widget : runner.record().widgets) {
+      if (widget.id_path == id) {
+        return widget;
+      }
+    }
+    return std::nullopt;
+  }
+
   std::string focused() const {
     for (const WidgetRecord& widget : runner.record().widgets) {
       if (widget.focused) {
@@ -91,7 +102,7 @@ struct OrderCase {
 
 class FocusOrderTest : public FocusTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(FocusOrderTest, TabAndShiftTabFollowTheEnabledControlsInDrawingOrder) {
+TEST_P(FocusOrderTest, TabAndShiftTabFollowTheEnabledControlsTopDown) {
   show();
   int step = 0;
   for (const Step& each : GetParam().steps) {
@@ -133,14 +144,19 @@ struct GoneCase {
   std::string_view focus;
   // What is no longer drawn.
   Dropped dropped;
-  std::string_view heir;
+  // Left focused: none when the focused control went.
+  std::string_view left;
+  Press next;
+  std::string_view then;
 
   friend void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GoneFocusTest : public FocusTest, public ::testing::WithParamInterface<GoneCase> {};
 
-TEST_P(GoneFocusTest, TheFocusGoesToTheNextControlStillDrawnElseTheOneBefore) {
+// No other control takes the focus, so the Space pressed next acts on nothing; Tab goes on from
+// where the control stood.
+TEST_P(GoneFocusTest, AFocusWhoseControlGoesIsNowhereUntilTheNextTab) {
   const GoneCase& param = GetParam();
   show();
   for (int step = 0; step < 10 && focused() != param.focus; ++step) {
@@ -151,23 +167,74 @@ TEST_P(GoneFocusTest, TheFocusGoesToTheNextControlStillDrawnElseTheOneBefore) {
   with_last = param.dropped == Dropped::Box;
   show();
   show();
-  EXPECT_EQ(focused(), param.heir);
+  EXPECT_EQ(focused(), param.left);
+  const bool was_checked = checked;
+  press(Key::Space);
+  EXPECT_EQ(first_clicks, 0);
+  EXPECT_EQ(checked, was_checked);
+  EXPECT_EQ(find("section")->shown_text, "closed");
+  press(Key::Tab, param.next == Press::ShiftTab ? SHIFT : Modifiers{});
+  EXPECT_EQ(focused(), param.then);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, GoneFocusTest,
-                         ::testing::Values(GoneCase{.name = "TheNextTakesIt",
+                         ::testing::Values(GoneCase{.name = "TabGoesOnAfterIt",
                                                     .focus = "box",
                                                     .dropped = Dropped::Box,
-                                                    .heir = "number"},
-                                           GoneCase{.name = "TheLastHandsItBack",
+                                                    .left = "",
+                                                    .next = Press::Tab,
+                                                    .then = "number"},
+                                           GoneCase{.name = "ShiftTabGoesOnBeforeIt",
+                                                    .focus = "box",
+                                                    .dropped = Dropped::Box,
+                                                    .left = "",
+                                                    .next = Press::ShiftTab,
+                                                    .then = "first"},
+                                           GoneCase{.name = "TheLastGoesRoundToTheFirst",
                                                     .focus = "last",
                                                     .dropped = Dropped::Last,
-                                                    .heir = "section/section"},
+                                                    .left = "",
+                                                    .next = Press::Tab,
+                                                    .then = "first"},
                                            GoneCase{.name = "AnotherControlGoingChangesNothing",
-                                                    .focus = "number",
+                                                    .focus = "link",
                                                     .dropped = Dropped::BoxAndLast,
-                                                    .heir = "number"}),
+                                                    .left = "link",
+                                                    .next = Press::Tab,
+                                                    .then = "section/section"}),
                          voran::testing::CaseName{});
+
+TEST_F(FocusTest, ADisabledFocusedControlLeavesTheFocusWithNone) {
+  bool enabled = true;
+  const auto body = [&](Ui& ui) {
+    add(ui, Button{.caption = RichText{"before"}, .id = "before"});
+    ui.scope([&](Ui& nested) {
+      nested.set_enabled(enabled);
+      add(nested, Button{.caption = RichText{"off"}, .id = "off"});
+    });
+    add(ui, Button{.caption = RichText{"after"}, .id = "after"});
+  };
+  frame(body);
+  runner.key(Key::Tab);
+  frame(body);
+  runner.key(Key::Tab);
+  frame(body);
+  frame(body);
+  ASSERT_TRUE(find("off")->focused);
+  enabled = false;
+  frame(body);
+  frame(body);
+  EXPECT_EQ(runner.context().focused(), 0u);
+  // Drawn again: it stays without the focus, which went nowhere.
+  enabled = true;
+  frame(body);
+  frame(body);
+  EXPECT_EQ(runner.context().focused(), 0u);
+  runner.key(Key::Tab);
+  frame(body);
+  frame(body);
+  EXPECT_TRUE(find("after")->focused);
+}
 
 TEST_F(FocusTest, SpaceOrEnterOnTheFocusedButtonClicksItOnce) {
   show();
@@ -241,24 +308,89 @@ TEST_F(FocusTest, AConsumedPressActivatesNothing) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(FocusTest, TheKeyboardFocusWearsTheActiveBorderUntilAPointerPress) {
-  const Stroke active = test_style().visuals.widgets.active.bg_stroke;
+struct MarkCase {
+  std::string name;
+  std::string_view control;
+  FocusMark mark;
+  // A field the focus comes to opens its edit, which has a look of its own: Enter ends it.
+  bool end_edit = false;
+
+  friend void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FocusMarkTest : public FocusTest, public ::testing::WithParamInterface<MarkCase> {
+ protected:
+  // The strokes drawn in the mark's colour.
+  std::vector<ShapeRecord> marks() const {
+    std::vector<ShapeRecord> found;
+    for (const ShapeRecord& shape : runner.record().shapes) {
+      if (shape.type == ShapeType::RectStroke && shape.color == MARK.color) {
+        found.push_back(shape);
+      }
+    }
+    return found;
+  }
+
+  static constexpr Stroke MARK{1.0f, Color32::from_hex(0xE000E0)};
+};
+
+// The ring goes around a framed box, in the spacing, and along the edge of a frameless one; the
+// control looks as it does without the focus.
+TEST_P(FocusMarkTest, TheFocusedControlDrawsTheMarkAndKeepsItsLook) {
+  const MarkCase& param = GetParam();
+  show();
+  ASSERT_TRUE(marks().empty());
+  ASSERT_TRUE(by_id(param.control));
+  const WidgetRecord unfocused = *by_id(param.control);
+  for (int step = 0; step < 10 && focused() != param.control; ++step) {
+    press(Key::Tab);
+  }
+  ASSERT_EQ(focused(), param.control);
+  if (param.end_edit) {
+    press(Key::Enter);
+  }
+  const WidgetRecord control = *by_id(param.control);
+  const float reach = param.mark == FocusMark::AroundFrame ? FOCUS_MARK_GAP + MARK.width : 0.0f;
+  const std::vector<ShapeRecord> drawn = marks();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn.front().rect, expand(control.rect, Margin::same(reach)));
+  EXPECT_EQ(drawn.front().stroke_width, MARK.width);
+  EXPECT_EQ(control.frame_stroke, unfocused.frame_stroke);
+  EXPECT_EQ(control.fill, unfocused.fill);
+  EXPECT_EQ(control.text_color, unfocused.text_color);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, FocusMarkTest,
+    ::testing::Values(
+        MarkCase{.name = "Button", .control = "first", .mark = FocusMark::AroundFrame},
+        MarkCase{.name = "CheckBox", .control = "box", .mark = FocusMark::AlongEdge},
+        MarkCase{.name = "NumberField",
+                 .control = "number",
+                 .mark = FocusMark::AroundFrame,
+                 .end_edit = true},
+        MarkCase{.name = "FramelessButton", .control = "link", .mark = FocusMark::AlongEdge},
+        MarkCase{
+            .name = "SectionHeader", .control = "section/section", .mark = FocusMark::AlongEdge}),
+    voran::testing::CaseName{});
+
+TEST_F(FocusTest, APointerPressEndsTheMark) {
   show();
   press(Key::Tab);
   press(Key::Tab);
   ASSERT_EQ(focused(), "box");
-  EXPECT_EQ(find("box")->frame_stroke, active);
-  EXPECT_NE(find("first")->frame_stroke, active);
-  // A press on nothing: neither focus nor look is left.
+  // A press on nothing: neither focus nor mark is left.
   runner.move_pointer({400.0f, 390.0f});
   runner.press();
   show();
   runner.release();
   show();
   EXPECT_EQ(focused(), "");
-  EXPECT_NE(find("box")->frame_stroke, active);
   EXPECT_EQ(runner.context().focused(), 0u);
-  // A press on a control gives it the focus without the look; Tab goes on from it.
+  for (const ShapeRecord& shape : runner.record().shapes) {
+    EXPECT_NE(shape.color, Color32::from_hex(0xE000E0));
+  }
+  // A press on a control gives it the focus without the mark; Tab goes on from it.
   click_at(find("link")->rect.center(), interface());
   show();
   EXPECT_EQ(focused(), "");
@@ -266,28 +398,155 @@ TEST_F(FocusTest, TheKeyboardFocusWearsTheActiveBorderUntilAPointerPress) {
   EXPECT_EQ(focused(), "section/section");
 }
 
-TEST_F(FocusTest, AControlOutOfViewIsBroughtIntoView) {
-  constexpr int BUTTONS = 30;
-  const ScrollArea area{.id_source = "list", .max_size = {UNBOUNDED, 100.0f}};
-  const auto body = [&](Ui& ui) {
-    toolkit::show(ui, area, [&](Ui& content) {
-      for (int index = 0; index < BUTTONS; ++index) {
-        const std::string name = "button " + std::to_string(index);
-        add(content, Button{.caption = RichText{name}, .id = name});
-      }
+// A footer drawn before what stands above it, and a row of presets laid out from the right: the
+// order is the reading order, not the drawing order.
+TEST_F(FocusTest, TheOrderFollowsWhereTheControlsStandNotWhenTheyAreDrawn) {
+  const auto body = [](Ui& ui) {
+    Ui footer = ui.child(ui.take_bottom(40.0f), Layout::top_down(Align::Min));
+    add(footer, Button{.caption = RichText{"footer"}, .id = "footer"});
+    ui.horizontal([](Ui& row) {
+      add(row, Button{.caption = RichText{"field"}, .id = "field"});
+      row.with_layout(Layout::right_to_left(Align::Center), [](Ui& presets) {
+        for (const std::string_view preset : {"64", "32", "16"}) {
+          add(presets,
+              Button{.caption = RichText{std::string{preset}}, .id = preset, .small = true});
+        }
+      });
     });
+    add(ui, Button{.caption = RichText{"below"}, .id = "below"});
+  };
+  frame(body);
+  std::vector<std::string> forward;
+  for (int step = 0; step < 6; ++step) {
+    runner.key(Key::Tab);
+    frame(body);
+    frame(body);
+    forward.push_back(focused());
+  }
+  EXPECT_EQ(forward, (std::vector<std::string>{"field", "16", "32", "64", "below", "footer"}));
+  runner.key(Key::Tab);
+  frame(body);
+  frame(body);
+  EXPECT_EQ(focused(), "field");
+  runner.key(Key::Tab, SHIFT);
+  frame(body);
+  frame(body);
+  EXPECT_EQ(focused(), "footer");
+}
+
+class ScrollFocusTest : public FocusTest {
+ protected:
+  static constexpr int BUTTONS = 30;
+  static constexpr float LIST_HEIGHT = 100.0f;
+
+  // Above and below a list of buttons that scrolls, with no content margin, 10 points in from
+  // the window's edges.
+  void list(Ui& root) {
+    Ui ui = root.child(shrink(root.max_rect(), Margin::same(10.0f)), Layout::top_down(Align::Min));
+    add(ui, Button{.caption = RichText{"above"}, .id = "above"});
+    toolkit::show(
+        ui,
+        ScrollArea{
+            .id_source = "list", .max_size = {UNBOUNDED, LIST_HEIGHT}, .content_margin = Margin{}},
+        [&](Ui& content) {
+          for (int index = 0; index < BUTTONS; ++index) {
+            const std::string name = "button " + std::to_string(index);
+            add(content, Button{.caption = RichText{name}, .id = name});
+          }
+        });
+    add(ui, Button{.caption = RichText{"below"}, .id = "below"});
+  }
+
+  void step(Modifiers modifiers = {}) {
+    runner.key(Key::Tab, modifiers);
+    for (int settle = 0; settle < 4; ++settle) {
+      frame([&](Ui& ui) { list(ui); });
+    }
+  }
+
+  Rect list_rect() const {
+    for (const WidgetRecord& widget : runner.record().widgets) {
+      if (widget.type == WidgetType::ScrollArea) {
+        return widget.rect;
+      }
+    }
+    return {};
+  }
+
+  // The mark drawn, and what it was clipped to.
+  std::optional<ShapeRecord> mark() const {
+    for (const ShapeRecord& shape : runner.record().shapes) {
+      if (shape.type == ShapeType::RectStroke && shape.color == Color32::from_hex(0xE000E0)) {
+        return shape;
+      }
+    }
+    return std::nullopt;
+  }
+
+  static bool inside(Rect inner, Rect outer) {
+    return inner.min.x >= outer.min.x - EPSILON && inner.min.y >= outer.min.y - EPSILON &&
+           inner.max.x <= outer.max.x + EPSILON && inner.max.y <= outer.max.y + EPSILON;
+  }
+};
+
+// The list's buttons stand where the list stands, those out of view too; the one the focus comes
+// to is scrolled into view, and its mark, outside the list at its edge, is not cut off.
+TEST_F(ScrollFocusTest, TheListsControlsAreReachedAndBroughtIntoViewWithTheirMark) {
+  frame([&](Ui& ui) { list(ui); });
+  frame([&](Ui& ui) { list(ui); });
+  ASSERT_GT(by_id("button 29")->rect.min.y, list_rect().max.y);
+  step(SHIFT);
+  ASSERT_EQ(focused(), "below");
+  step(SHIFT);
+  ASSERT_EQ(focused(), "button 29");
+  const Rect view = list_rect();
+  EXPECT_TRUE(inside(by_id("button 29")->rect, view));
+  ASSERT_TRUE(mark());
+  EXPECT_GT(mark()->rect.max.y, view.max.y) << "the mark reaches below the list";
+  EXPECT_TRUE(inside(mark()->rect, mark()->clip)) << "the mark is cut off";
+
+  step();
+  step();
+  ASSERT_EQ(focused(), "above");
+  step();
+  ASSERT_EQ(focused(), "button 0");
+  EXPECT_TRUE(inside(by_id("button 0")->rect, list_rect()));
+  ASSERT_TRUE(mark());
+  EXPECT_LT(mark()->rect.min.x, list_rect().min.x) << "the mark reaches left of the list";
+  EXPECT_TRUE(inside(mark()->rect, mark()->clip)) << "the mark is cut off";
+}
+
+// A list scrolled wholly out of the view of the area around it still lays its buttons out, so
+// Tab reaches them, and both areas scroll to the one it reaches.
+TEST_F(FocusTest, AnAreaOutOfItsParentsViewIsInTheOrder) {
+  const auto body = [](Ui& ui) {
+    toolkit::show(
+        ui, ScrollArea{.id_source = "outer", .max_size = {UNBOUNDED, 100.0f}}, [](Ui& outer) {
+          add(outer, Button{.caption = RichText{"top"}, .id = "top"});
+          outer.add_space(300.0f);
+          toolkit::show(outer, ScrollArea{.id_source = "inner", .max_size = {UNBOUNDED, 60.0f}},
+                        [](Ui& inner) {
+                          for (const std::string_view name : {"one", "two", "three"}) {
+                            add(inner, Button{.caption = RichText{std::string{name}}, .id = name});
+                          }
+                        });
+          add(outer, Button{.caption = RichText{"end"}, .id = "end"});
+        });
   };
   frame(body);
   frame(body);
-  ASSERT_GT(find("button 29")->rect.min.y, 100.0f);
-  runner.key(Key::Tab, SHIFT);
+  runner.key(Key::Tab);
+  frame(body);
+  frame(body);
+  ASSERT_EQ(focused(), "top");
+  runner.key(Key::Tab);
   for (int settle = 0; settle < 4; ++settle) {
     frame(body);
   }
-  const WidgetRecord last = *find("button 29");
-  EXPECT_TRUE(last.focused);
-  EXPECT_GE(last.rect.min.y, 0.0f);
-  EXPECT_LE(last.rect.max.y, 100.0f + EPSILON);
+  ASSERT_EQ(focused(), "one");
+  const Rect one = by_id("one")->rect;
+  EXPECT_GE(one.min.y, 0.0f);
+  EXPECT_LE(one.max.y, 100.0f + EPSILON);
 }
 
 }  // namespace

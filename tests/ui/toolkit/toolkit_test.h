@@ -14,8 +14,8 @@
 
 namespace voran::toolkit::testing {
 
-// Spacing 6 × 4, button padding 8 × 5, interaction size 40 × 24, a plain scroll bar, and
-// each widget state with a border and a text colour of its own.
+// Spacing 6 × 4, button padding 8 × 5, interaction size 40 × 24, a plain scroll bar, each
+// widget state with a border and a text colour of its own, and a focus mark colour of its own.
 Style test_style();
 
 // The first record of `type` (any type when none) whose text is `text`.
