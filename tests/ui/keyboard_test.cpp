@@ -1,6 +1,9 @@
-// The whole interface from the keyboard: Tab and Shift+Tab along the controls in the order they
-// are drawn, Space and Enter as the click of the focused control, a number field that the focus
-// opens and Tab closes, and the shortcuts whatever has the focus.
+// The whole interface from the keyboard: Tab and Shift+Tab along the controls in the order the
+// window reads, the focus mark on each, Space and Enter as the click of the focused control, a
+// control out of view brought into view, a number field that the focus opens and Tab closes, a
+// focus whose control goes, and the shortcuts whatever has the focus.
+#include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/case_name.h"
+#include "toolkit/collapsing.h"
 #include "ui/app_frame_test.h"
 #include "ui/texts.h"
 
@@ -38,6 +42,16 @@ class KeyboardTest : public AppFrameTest {
     return {};
   }
 
+  // The control that shows the keyboard focus; null for none.
+  const toolkit::WidgetRecord* focused_record() const {
+    for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+      if (widget.focused) {
+        return &widget;
+      }
+    }
+    return nullptr;
+  }
+
   // Tab until the control named `id` has the focus.
   void tab_to(std::string_view id) {
     for (int step = 0; step < 60 && focused() != id; ++step) {
@@ -45,86 +59,122 @@ class KeyboardTest : public AppFrameTest {
     }
     ASSERT_EQ(focused(), id);
   }
-};
 
-enum class Press : std::uint8_t { Tab, ShiftTab, CtrlTab };
-
-struct Step {
-  Press press;
-  std::string_view focused;
-};
-
-struct TabCase {
-  std::string name;
-  std::vector<Step> steps;
-
-  friend void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class TabOrderTest : public KeyboardTest, public ::testing::WithParamInterface<TabCase> {};
-
-// The title bar, the footer and then the page: the order the window draws them in.
-TEST_P(TabOrderTest, TheFocusFollowsTheDrawingOrder) {
-  int step = 0;
-  for (const Step& each : GetParam().steps) {
-    switch (each.press) {
-      case Press::Tab:
-        press(Key::Tab);
-        break;
-      case Press::ShiftTab:
-        press(Key::Tab, SHIFT);
-        break;
-      case Press::CtrlTab:
-        press(Key::Tab, CTRL);
-        break;
-    }
-    EXPECT_EQ(focused(), each.focused) << "after step " << step;
-    ++step;
+  // A press where no control stands: the title bar's drag area takes no focus.
+  void click_at_nothing() {
+    program.click_at(by_id("title/drag").rect.center());
+    // Not the first half of a double click, which would maximise.
+    runner.advance_time(1.0);
   }
+
+  // The results made so far and `count` more, with the sections of `open` opened, the pointer
+  // away and no control focused.
+  void with_history(std::size_t count, std::initializer_list<std::string_view> open) {
+    for (std::size_t made = 0; made < count; ++made) {
+      runner.key(Key::Enter, CTRL);
+      frame();
+    }
+    // From the keyboard: a header below the view is scrolled to.
+    for (const std::string_view section : open) {
+      tab_to(std::string{toolkit::SECTION_ID_PREFIX} += section);
+      press(Key::Enter);
+    }
+    // A press on nothing that takes the focus, then the pointer gone.
+    click_at_nothing();
+    program.rest();
+    ASSERT_EQ(runner.context().focused(), 0u);
+  }
+
+  // One round of `move` from no focus: the controls reached until the first comes again.
+  std::vector<toolkit::WidgetRecord> round(Modifiers modifiers) {
+    std::vector<toolkit::WidgetRecord> reached;
+    for (int step = 0; step < 120; ++step) {
+      press(Key::Tab, modifiers);
+      const toolkit::WidgetRecord* now = focused_record();
+      EXPECT_NE(now, nullptr) << "after step " << step;
+      if (now == nullptr || (!reached.empty() && now->id == reached.front().id)) {
+        break;
+      }
+      reached.push_back(*now);
+    }
+    return reached;
+  }
+};
+
+std::vector<std::string> ids_of(const std::vector<toolkit::WidgetRecord>& records) {
+  std::vector<std::string> ids;
+  for (const toolkit::WidgetRecord& record : records) {
+    ids.push_back(record.id_path);
+  }
+  return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, TabOrderTest,
-    ::testing::Values(TabCase{.name = "FromNothingAlongTheTitleBarTheFooterAndThePage",
-                              .steps = {{Press::Tab, "title/language"},
-                                        {Press::Tab, "title/theme"},
-                                        {Press::Tab, "title/minimise"},
-                                        {Press::Tab, "title/maximise"},
-                                        {Press::Tab, "title/close"},
-                                        {Press::Tab, "channel"},
-                                        {Press::Tab, "kind/password"},
-                                        {Press::Tab, "kind/pin"},
-                                        {Press::Tab, "kind/hex"},
-                                        {Press::Tab, "kind/urlsafe"},
-                                        {Press::Tab, "kind/fernet"},
-                                        {Press::Tab, "show_hide"},
-                                        {Press::Tab, "create"},
-                                        {Press::Tab, "copy"},
-                                        {Press::Tab, "length"}}},
-                      TabCase{.name = "BackFromNothingThroughTheSettings",
-                              .steps = {{Press::ShiftTab, "section/activity"},
-                                        {Press::ShiftTab, "section/advanced"},
-                                        {Press::ShiftTab, "exclude_lookalikes"},
-                                        {Press::ShiftTab, "specials"},
-                                        {Press::ShiftTab, "min_digits"},
-                                        // The presets are drawn right to left.
-                                        {Press::ShiftTab, "length_preset/16"},
-                                        {Press::ShiftTab, "length_preset/32"},
-                                        {Press::ShiftTab, "length_preset/64"},
-                                        {Press::ShiftTab, "length"},
-                                        {Press::ShiftTab, "copy"}}},
-                      TabCase{.name = "RoundBetweenTheLastAndTheFirst",
-                              .steps = {{Press::ShiftTab, "section/activity"},
-                                        {Press::Tab, "title/language"},
-                                        {Press::ShiftTab, "section/activity"},
-                                        {Press::ShiftTab, "section/advanced"},
-                                        {Press::Tab, "section/activity"},
-                                        {Press::Tab, "title/language"}}},
-                      TabCase{.name = "CtrlTabMovesNothing",
-                              .steps = {{Press::CtrlTab, ""},
-                                        {Press::Tab, "title/language"},
-                                        {Press::CtrlTab, "title/language"}}}),
-    voran::testing::CaseName{});
+// The window as it reads, whatever order it is drawn in (the footer before the page, the presets
+// from the right): the title bar, the kinds, show/hide, Create and Copy, each settings row with
+// its presets, the check boxes, each section header with what it opens, Clear and the rows from
+// the newest to the oldest, and the footer's link last.
+TEST_F(KeyboardTest, TabFollowsTheReadingOrderAndShiftTabTheReverse) {
+  with_history(3, {"advanced", "activity"});
+  const std::vector<toolkit::WidgetRecord> forward = round({});
+  EXPECT_EQ(ids_of(forward), (std::vector<std::string>{"title/language",
+                                                       "title/theme",
+                                                       "title/minimise",
+                                                       "title/maximise",
+                                                       "title/close",
+                                                       "kind/password",
+                                                       "kind/pin",
+                                                       "kind/hex",
+                                                       "kind/urlsafe",
+                                                       "kind/fernet",
+                                                       "show_hide",
+                                                       "create",
+                                                       "copy",
+                                                       "length",
+                                                       "length_preset/16",
+                                                       "length_preset/32",
+                                                       "length_preset/64",
+                                                       "min_digits",
+                                                       "specials",
+                                                       "exclude_lookalikes",
+                                                       "section/advanced",
+                                                       "shell_filter",
+                                                       "hidden_enabled",
+                                                       "section/activity",
+                                                       "history/clear",
+                                                       "history/copy",
+                                                       "history/copy",
+                                                       "history/copy",
+                                                       "history/copy",
+                                                       "channel"}));
+  // The rows from the newest down: the focus went over each once.
+  std::vector<toolkit::WidgetId> rows;
+  for (const toolkit::WidgetRecord& record : forward) {
+    if (record.id_path == "history/copy") {
+      rows.push_back(record.id);
+    }
+  }
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    EXPECT_NE(rows[row], rows[row - 1]);
+  }
+  // Round again.
+  EXPECT_EQ(focused(), "title/language");
+
+  click_at_nothing();
+  const std::vector<toolkit::WidgetRecord> backward = round(SHIFT);
+  std::vector<std::string> reversed = ids_of(forward);
+  std::ranges::reverse(reversed);
+  EXPECT_EQ(ids_of(backward), reversed);
+  EXPECT_EQ(focused(), "channel");
+}
+
+TEST_F(KeyboardTest, CtrlTabMovesNothing) {
+  press(Key::Tab, CTRL);
+  EXPECT_EQ(focused(), "");
+  press(Key::Tab);
+  press(Key::Tab, CTRL);
+  EXPECT_EQ(focused(), "title/language");
+}
 
 TEST_F(KeyboardTest, APointerClickEndsTheLookAndTabGoesOnFromTheClickedControl) {
   tab_to("kind/hex");
@@ -138,17 +188,107 @@ TEST_F(KeyboardTest, APointerClickEndsTheLookAndTabGoesOnFromTheClickedControl) 
   EXPECT_EQ(focused(), "title/language");
 }
 
-TEST_F(KeyboardTest, TheFocusedControlWearsTheAccentBorder) {
-  const toolkit::Stroke accent = runner.context().style()->visuals.widgets.active.bg_stroke;
-  tab_to("specials");
-  EXPECT_EQ(by_id("specials").frame_stroke, accent);
-  tab_to("section/advanced");
-  EXPECT_NE(by_id("specials").frame_stroke, accent);
-  // Frameless controls get the border drawn around them.
-  tab_to("title/close");
-  EXPECT_EQ(by_id("title/close").frame_stroke, accent);
-  EXPECT_FALSE(shapes_in(by_id("title/close").rect, toolkit::ShapeType::RectStroke).empty());
+struct MarkCase {
+  std::string name;
+  toolkit::Vec2 size;
+
+  friend void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FocusMarkTest : public KeyboardTest, public ::testing::WithParamInterface<MarkCase> {
+ protected:
+  // The strokes in the focus mark's colour around `control`, placed as if the control stood at
+  // the origin: a control scrolled elsewhere compares with itself.
+  std::vector<toolkit::Rect> strokes_around(toolkit::Rect control) const {
+    const toolkit::Color32 colour = runner.context().style()->visuals.selection.stroke.color;
+    std::vector<toolkit::Rect> found;
+    for (const toolkit::ShapeRecord& shape : runner.record().shapes) {
+      const toolkit::Rect rect = shape.rect;
+      if (shape.type == toolkit::ShapeType::RectStroke && shape.color == colour &&
+          rect.min.x <= control.min.x && rect.min.y <= control.min.y &&
+          rect.max.x >= control.max.x && rect.max.y >= control.max.y) {
+        found.push_back({rect.min - control.min, rect.max - control.min});
+      }
+    }
+    return found;
+  }
+
+  const toolkit::ShapeRecord* mark_around(toolkit::Rect control,
+                                          const std::vector<toolkit::Rect>& before) const {
+    const toolkit::Color32 colour = runner.context().style()->visuals.selection.stroke.color;
+    for (const toolkit::ShapeRecord& shape : runner.record().shapes) {
+      const toolkit::Rect relative{shape.rect.min - control.min, shape.rect.max - control.min};
+      const bool around = shape.rect.min.x <= control.min.x && shape.rect.min.y <= control.min.y &&
+                          shape.rect.max.x >= control.max.x && shape.rect.max.y >= control.max.y;
+      if (shape.type == toolkit::ShapeType::RectStroke && shape.color == colour && around &&
+          std::ranges::find(before, relative) == before.end()) {
+        return &shape;
+      }
+    }
+    return nullptr;
+  }
+};
+
+// Every control that takes the focus, the selected kind and Create (which wear the accent of
+// their own) among them: the focused one draws a mark the unfocused frame does not, not cut off by
+// the scroll area or the panel that holds it, and looks as it does without the focus.
+TEST_P(FocusMarkTest, EveryFocusedControlDrawsAMarkAndKeepsItsLook) {
+  runner.set_screen_size(GetParam().size);
+  with_history(3, {"advanced", "activity"});
+  struct Unfocused {
+    toolkit::WidgetRecord record;
+    std::vector<toolkit::Rect> strokes;
+  };
+  std::vector<std::pair<std::string, Unfocused>> unfocused;
+  for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+    if (widget.interactive && widget.enabled && !widget.id_path.empty()) {
+      unfocused.push_back({widget.id_path, {widget, strokes_around(widget.rect)}});
+    }
+  }
+  int reached = 0;
+  for (int step = 0; step < 60; ++step) {
+    press(Key::Tab);
+    // Scrolled into view by the frames that follow.
+    settle();
+    const toolkit::WidgetRecord* control = focused_record();
+    ASSERT_NE(control, nullptr) << "after step " << step;
+    if (step > 0 && control->id_path == "title/language") {
+      break;
+    }
+    const std::string id = control->id_path;
+    if (control->type == toolkit::WidgetType::DragValue) {
+      // The focus opened the field's edit, which has a look of its own; Enter ends it.
+      press(Key::Enter);
+      control = focused_record();
+      ASSERT_NE(control, nullptr) << id;
+    }
+    ++reached;
+    const auto before =
+        std::ranges::find_if(unfocused, [&](const auto& entry) { return entry.first == id; });
+    ASSERT_NE(before, unfocused.end()) << id;
+    const toolkit::ShapeRecord* mark = mark_around(control->rect, before->second.strokes);
+    ASSERT_NE(mark, nullptr) << id << " draws no mark of its own";
+    EXPECT_GE(mark->rect.min.x, mark->clip.min.x - 0.01f) << id << "'s mark is cut off";
+    EXPECT_GE(mark->rect.min.y, mark->clip.min.y - 0.01f) << id << "'s mark is cut off";
+    EXPECT_LE(mark->rect.max.x, mark->clip.max.x + 0.01f) << id << "'s mark is cut off";
+    EXPECT_LE(mark->rect.max.y, mark->clip.max.y + 0.01f) << id << "'s mark is cut off";
+    const toolkit::Rect window{{}, GetParam().size};
+    EXPECT_TRUE(mark->rect.min.x >= 0.0f && mark->rect.min.y >= 0.0f &&
+                mark->rect.max.x <= window.max.x && mark->rect.max.y <= window.max.y)
+        << id << "'s mark leaves the window";
+    const toolkit::WidgetRecord& look = before->second.record;
+    EXPECT_EQ(control->frame_stroke, look.frame_stroke) << id;
+    EXPECT_EQ(control->fill, look.fill) << id;
+    EXPECT_EQ(control->text_color, look.text_color) << id;
+  }
+  EXPECT_EQ(reached, 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FocusMarkTest,
+    ::testing::Values(MarkCase{.name = "DefaultSize", .size = {480.0f, 700.0f}},
+                      MarkCase{.name = "MinimumSize", .size = {420.0f, 540.0f}}),
+    voran::testing::CaseName{});
 
 TEST_F(KeyboardTest, SpaceOnCreateMakesANewResult) {
   tab_to("create");
@@ -268,7 +408,7 @@ TEST_P(TabOutTest, TabAppliesTheTypedNumberAndMovesOn) {
   frame();
   EXPECT_EQ(app().password_options.length, 20u);
   EXPECT_EQ(by_id("length").shown_text, "20");
-  EXPECT_EQ(focused(), "length_preset/64");
+  EXPECT_EQ(focused(), "length_preset/16");
   EXPECT_FALSE(runner.context().text_edit_open());
   EXPECT_TRUE(app().params_changed);
 }
@@ -286,7 +426,7 @@ TEST_F(KeyboardTest, TheFocusOpensTheNumberFieldWithItsTextSelected) {
   frame();
   press(Key::Tab, SHIFT);
   EXPECT_EQ(app().password_options.min_digits, 9u);
-  EXPECT_EQ(focused(), "length_preset/16");
+  EXPECT_EQ(focused(), "length_preset/64");
   // Enter ends the edit and keeps the focus; Enter again opens it once more.
   press(Key::Tab);
   ASSERT_EQ(focused(), "min_digits");
@@ -304,9 +444,9 @@ TEST_F(KeyboardTest, TheFocusOpensTheNumberFieldWithItsTextSelected) {
   EXPECT_EQ(app().password_options.min_digits, 4u);
 }
 
-// Clear goes disabled with the history it empties: nothing after it is left, so the focus goes
-// to the control before it.
-TEST_F(KeyboardTest, AFocusedControlThatGoesAwayHandsTheFocusOn) {
+// Clear goes disabled with the history it empties: no other control takes the focus, so a second
+// Space does nothing (it would close the section). Tab goes on from where Clear stood.
+TEST_F(KeyboardTest, AFocusWhoseControlGoesIsNowhere) {
   tab_to("section/activity");
   press(Key::Enter);
   press(Key::Tab);
@@ -314,10 +454,54 @@ TEST_F(KeyboardTest, AFocusedControlThatGoesAwayHandsTheFocusOn) {
   press(Key::Space);
   EXPECT_TRUE(app().session_history.empty());
   EXPECT_FALSE(by_id("history/clear").enabled);
-  // The frame that no longer drew it passed the focus on, and asked for the frame that shows it.
-  EXPECT_TRUE(repaint_at_once(runner.last_output()));
-  frame();
+  EXPECT_EQ(focused(), "");
+  EXPECT_EQ(runner.context().focused(), 0u);
+  const std::string status = app().status;
+  const std::uint64_t created = app().created_count;
+  press(Key::Space);
+  EXPECT_TRUE(program.section_open("activity"));
+  EXPECT_EQ(app().status, status);
+  EXPECT_EQ(app().created_count, created);
+  EXPECT_FALSE(app().value_hidden);
+  EXPECT_EQ(focused(), "");
+  press(Key::Tab);
+  EXPECT_EQ(focused(), "channel");
+  press(Key::Tab, SHIFT);
   EXPECT_EQ(focused(), "section/activity");
+}
+
+// With a full history the oldest row is far below the list's view: Shift+Tab from the footer's
+// link reaches it, the list scrolls to it, and Space copies that entry.
+TEST_F(KeyboardTest, TheOldestRowIsReachedScrolledIntoViewAndCopied) {
+  with_history(HISTORY_LIMIT, {"activity"});
+  ASSERT_EQ(app().session_history.size(), HISTORY_LIMIT);
+  press(Key::Tab, SHIFT);
+  ASSERT_EQ(focused(), "channel");
+  press(Key::Tab, SHIFT);
+  settle();
+  const toolkit::WidgetRecord* row = focused_record();
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->id_path, "history/copy");
+  std::vector<toolkit::WidgetId> rows;
+  for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+    if (widget.id_path == "history/copy") {
+      rows.push_back(widget.id);
+    }
+  }
+  ASSERT_EQ(rows.size(), HISTORY_LIMIT);
+  EXPECT_EQ(row->id, rows.back()) << "not the oldest row";
+  const toolkit::WidgetRecord& list =
+      *std::ranges::find_if(runner.record().widgets, [](const toolkit::WidgetRecord& widget) {
+        return widget.type == toolkit::WidgetType::ScrollArea &&
+               widget.id_path == "history/history";
+      });
+  EXPECT_GE(row->rect.min.y, list.rect.min.y);
+  EXPECT_LE(row->rect.max.y, list.rect.max.y + 0.01f) << "the list was not scrolled to the row";
+
+  press(Key::Space);
+  const std::string_view oldest = app().session_history.back()->text.view();
+  EXPECT_EQ(app().status, localized(texts::COPIED));
+  EXPECT_EQ(clipboard.unicode_text(), std::u16string(oldest.begin(), oldest.end()) + u'\0');
 }
 
 }  // namespace
