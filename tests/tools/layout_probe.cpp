@@ -9,9 +9,15 @@
 // the sections of --open are opened, the widgets of --click clicked and the numbers of --type
 // typed into their fields (a double click, the text, Enter), in the order given; --print NAME
 // prints the state reached so far after a line "state NAME", so one run can tell several states.
+// --tab-stops adds, after all that, the controls Tab reaches from no focus for one round, one
+// line each in that order, "stop ID CX CY W H", where each stands once it is focused (scrolled
+// into view). It comes last, whatever its place among the options: it starts with a press where
+// no control stands, which takes away a focus that a click gave, and the round leaves the focus
+// and the scrolling changed.
 //   voran_layout_probe [--size WxH] [--lang en|ru] [--theme dark|light]
 //                      [--kind password|pin|hex|urlsafe|fernet] [--history N] [--hidden]
 //                      [--open SECTIONS] [--click IDS] [--type ID=TEXT] [--print NAME]
+//                      [--tab-stops]
 // --history N: the history holds N results of the selected kind, the one made at start-up
 // included when it is of that kind; 0 is the state after Clear.
 #include <algorithm>
@@ -36,6 +42,11 @@ constexpr std::string_view HISTORY_COPY_ID = "history/copy";
 constexpr std::string_view HISTORY_SECTION = "activity";
 // The toggle at the end of the result's heading row, right above the result box.
 constexpr std::string_view RESULT_TOGGLE_ID = "show_hide";
+// The title bar's widgets; a press to take the focus away goes below them, by this much.
+constexpr std::string_view TITLE_BAR_PREFIX = "title/";
+constexpr float CLEAR_MARGIN = 4.0f;
+// More than the interface ever has: a round that never ends is a fault.
+constexpr int MAX_TAB_STOPS = 400;
 
 // A click on the widget named `id` ("section/<id>" opens a section), with a text typing it into
 // that field, or printing the state reached as `printed`.
@@ -54,6 +65,7 @@ struct Options {
   std::optional<std::size_t> history{};
   // What to do, in order.
   std::vector<Action> actions{};
+  bool tab_stops = false;
 };
 
 [[noreturn]] void usage(std::string_view problem) {
@@ -105,6 +117,8 @@ Options parse(int argc, char** argv) {
       options.kind = value();
     } else if (arg == "--hidden") {
       options.hidden = true;
+    } else if (arg == "--tab-stops") {
+      options.tab_stops = true;
     } else if (arg == "--open") {
       for (const std::string& section : split(value(), ',')) {
         options.actions.push_back({std::string{toolkit::SECTION_ID_PREFIX} + section});
@@ -196,7 +210,11 @@ void print_rect(std::string_view name, const toolkit::Rect& rect) {
               std::lround(rect.height()));
 }
 
-void print(const testing::HeadlessProgram& program) {
+// The names of the last frame's named interactive widgets, in drawing order, the history's Copy
+// buttons numbered.
+std::vector<std::pair<std::string, const toolkit::WidgetRecord*>> named_widgets(
+    const testing::HeadlessProgram& program) {
+  std::vector<std::pair<std::string, const toolkit::WidgetRecord*>> named;
   int copy_buttons = 0;
   for (const toolkit::WidgetRecord& widget : program.record().widgets) {
     if (!widget.interactive || widget.id_path.empty()) {
@@ -207,7 +225,14 @@ void print(const testing::HeadlessProgram& program) {
       name += '/';
       name += std::to_string(copy_buttons++);
     }
-    print_rect(name, widget.rect);
+    named.emplace_back(std::move(name), &widget);
+  }
+  return named;
+}
+
+void print(const testing::HeadlessProgram& program) {
+  for (const auto& [name, widget] : named_widgets(program)) {
+    print_rect(name, widget->rect);
   }
   if (const std::optional<toolkit::Rect> box = result_box(program)) {
     print_rect("result_box", *box);
@@ -217,6 +242,59 @@ void print(const testing::HeadlessProgram& program) {
       std::printf("page %ld\n", std::lround(widget.content_size.y));
     }
   }
+}
+
+// A press and release where no interactive widget is, the pointer then gone: nothing has the
+// focus. The point is the first free one down the middle of the window under the title bar, on
+// the banner at the top of the page (unless that has scrolled away).
+void clear_focus(testing::HeadlessProgram& program, toolkit::Vec2 window) {
+  const std::vector<std::pair<std::string, const toolkit::WidgetRecord*>> named =
+      named_widgets(program);
+  const auto covered = [&](toolkit::Vec2 point) {
+    return std::ranges::any_of(named, [&](const auto& each) {
+      const toolkit::Rect& rect = each.second->rect;
+      return rect.min.x <= point.x && point.x <= rect.max.x && rect.min.y <= point.y &&
+             point.y <= rect.max.y;
+    });
+  };
+  toolkit::Vec2 point{window.x / 2.0f, 0.0f};
+  for (const auto& [name, widget] : named) {
+    if (name.starts_with(TITLE_BAR_PREFIX)) {
+      point.y = std::max(point.y, widget->rect.max.y + CLEAR_MARGIN);
+    }
+  }
+  while (point.y < window.y && covered(point)) {
+    point.y += 1.0f;
+  }
+  if (point.y >= window.y) {
+    usage("no place to take the focus away");
+  }
+  program.click_at(point);
+  program.rest();
+}
+
+// Tab from no focus until the first control comes round again, each control's line printed as
+// it is reached and the scrolling it brings has settled.
+void print_tab_stops(testing::HeadlessProgram& program, toolkit::Vec2 window) {
+  clear_focus(program, window);
+  std::optional<toolkit::WidgetId> first;
+  for (int stops = 0; stops < MAX_TAB_STOPS; ++stops) {
+    program.key(toolkit::Key::Tab);
+    program.settle();
+    const std::vector<std::pair<std::string, const toolkit::WidgetRecord*>> named =
+        named_widgets(program);
+    const auto focused =
+        std::ranges::find_if(named, [](const auto& each) { return each.second->focused; });
+    if (focused == named.end()) {
+      usage("Tab reached no named control");
+    }
+    if (focused->second->id == first) {
+      return;
+    }
+    first = first.value_or(focused->second->id);
+    print_rect("stop " + focused->first, focused->second->rect);
+  }
+  usage("Tab never came round to the first control");
 }
 
 }  // namespace
@@ -271,5 +349,8 @@ int main(int argc, char** argv) {
     }
   }
   print(program);
+  if (options.tab_stops) {
+    print_tab_stops(program, options.size);
+  }
   return 0;
 }

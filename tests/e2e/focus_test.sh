@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The keyboard focus in VORAN.exe, seen on the screen: each control Tab reaches from no focus
+# shows a mark, the marks come where the layout probe places the controls and in reading order,
+# and the Tab after the last comes round to the first. With 21 results, Shift+Tab from no focus
+# reaches the oldest row's Copy past the footer link, brings it into view, and Space copies it.
+# Screenshots of the window are compared with ImageMagick; the copies are read back with xclip.
+#   focus_test.sh SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR PROBE_EXE
+source "$(dirname "$0")/e2e_lib.sh"
+
+export LC_ALL=C.UTF-8
+# The mark lies on a control's edge or up to 3 points outside it; a pixel more for the probe's
+# rounded places.
+readonly REACH=4
+
+[[ -n $probe_exe ]] || fatal "no layout probe given"
+
+# import waits for ever on a window that has gone.
+shot() { kill -0 "$voran_pid" 2>/dev/null && timeout 10 import -window "$window_id" "$1"; }
+signature() { identify -format '%#' "$1" 2>/dev/null; }
+# changed A B: how many pixels differ between the two shots.
+changed() { compare -metric AE "$1" "$2" null: 2>&1; }
+# changed_box A B: "LEFT TOP RIGHT BOTTOM" (inclusive) around the pixels that differ.
+changed_box() {
+  convert "$1" "$2" -alpha off -compose difference -composite -threshold 0 -format '%@' info: |
+    awk -F'[x+]' '{ print $3, $4, $3 + $1 - 1, $4 + $2 - 1 }'
+}
+
+# settled_shot FILE [PREVIOUS]: shots into FILE until one is the same as the one before it (and
+# differs from the shot PREVIOUS), so the frames an input brings (a scroll into view) are all
+# drawn; false, FILE holding the last shot, when that does not come within 5 seconds.
+settled_shot() {
+  local file=$1 before='' last=''
+  [[ -n ${2:-} ]] && before=$(signature "$2")
+  settled() {
+    shot "$file" || fatal "VORAN is gone"
+    local now
+    now=$(signature "$file")
+    [[ $now != "$before" && $now == "$last" ]] && return 0
+    last=$now
+    return 1
+  }
+  poll 5 settled
+}
+
+# copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (false when it
+# does not within 5 seconds).
+copied() {
+  local previous=$1 text
+  keys ctrl+shift+c
+  copy_arrived() {
+    text=$(clipboard_text) && [[ -n $text && $text != "$previous" ]]
+  }
+  poll 5 copy_arrived || return 1
+  printf '%s' "$text"
+}
+
+# covering NAME X Y: the widget of the state NAME that covers that window point, if any.
+covering() {
+  awk -v px="$2" -v py="$3" '
+    $1 != "stop" && NF == 5 && px >= $2 - $4 / 2 && px <= $2 + $4 / 2 &&
+      py >= $3 - $5 / 2 && py <= $3 + $5 / 2 { print $1; exit }' "$work/layout.$1"
+}
+
+clean_store
+set_language en
+# At start with the round of Tab; with 21 results, before and after opening the session.
+layouts --print first --tab-stops
+layouts --history 21 --print closed --open activity --print open --tab-stops
+mapfile -t stops < <(awk '$1 == "stop" { print $2, $3, $4, $5, $6 }' "$work/layout.first")
+((${#stops[@]} > 1)) || fatal "the probe gave no round of Tab stops"
+oldest=$(awk '$1 == "stop" && $2 ~ /^history\/copy\// { id = $2 } END { print id }' \
+  "$work/layout.open")
+[[ $oldest == history/copy/20 ]] || fatal "the probe's round with 21 results ends at '$oldest'"
+# The banner: the keyboard comes to VORAN, and nothing there takes the focus.
+banner_x=240 banner_y=80
+for state in first closed open; do
+  what=$(covering "$state" "$banner_x" "$banner_y")
+  [[ -z $what ]] || fatal "the banner's point is on $what in the state $state"
+done
+
+start_voran
+window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
+read -r width height x y < <(x_geometry "$window_id")
+[[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
+wait_drawn "$window_id" || fatal "the window never drew a frame"
+banner="$((x + banner_x)) $((y + banner_y))"
+click $banner
+settled_shot "$work/unfocused.png" || fatal "the window does not come to rest"
+
+# --- One round of Tab: a mark for each stop, where the probe places it, in reading order.
+previous=$work/unfocused.png
+order_ok=true line_bottom=-1 line_left=-1
+for ((i = 0; i < ${#stops[@]}; i++)); do
+  read -r id cx cy w h <<<"${stops[i]}"
+  file=$work/stop$i.png
+  keys Tab
+  settled_shot "$file" "$previous"
+  previous=$file
+  count=$(changed "$work/unfocused.png" "$file")
+  if [[ $count == 0 ]]; then
+    fail "Tab $((i + 1)) to $id: the screen is the unfocused one"
+    order_ok=false
+    continue
+  fi
+  read -r left top right bottom < <(changed_box "$work/unfocused.png" "$file")
+  # Around the probe's place: within the mark's reach outside it, and over the whole control.
+  verdict=$(awk -v cx="$cx" -v cy="$cy" -v w="$w" -v h="$h" -v r="$REACH" \
+    -v l="$left" -v t="$top" -v rt="$right" -v b="$bottom" 'BEGIN {
+      x0 = cx - w / 2; y0 = cy - h / 2; x1 = cx + w / 2 - 1; y1 = cy + h / 2 - 1
+      print (l >= x0 - r && t >= y0 - r && rt <= x1 + r && b <= y1 + r &&
+             l <= x0 + 2 && t <= y0 + 2 && rt >= x1 - 2 && b >= y1 - 2) ? "around" : "off" }')
+  box="$left,$top to $right,$bottom"
+  if [[ $verdict == around ]]; then
+    pass "Tab $((i + 1)) to $id: $count pixels changed, $box, around its place"
+  else
+    fail "Tab $((i + 1)) to $id: $count pixels changed, $box, not around $cx,$cy ${w}x$h"
+  fi
+  # Reading order on the screen: a line is what stands beside its first mark; the next mark
+  # starts a lower line or stands to the right on the same one.
+  centre=$(((top + bottom) / 2))
+  if ((centre >= line_bottom)); then
+    line_bottom=$bottom
+  elif ((left <= line_left)); then
+    order_ok=false
+    fail "Tab $((i + 1)) to $id: its mark ($box) is not right of the one before on its line"
+  fi
+  line_left=$left
+done
+if $order_ok; then
+  pass "the ${#stops[@]} marks come in reading order: top to bottom, left to right in a line"
+fi
+
+keys Tab
+settled_shot "$work/round.png" "$previous"
+count=$(changed "$work/stop0.png" "$work/round.png")
+if [[ $count == 0 ]]; then
+  pass "the Tab after the last stop comes round to the first: the same screen"
+else
+  fail "the Tab after the last stop: $count pixels differ from the first stop's screen"
+fi
+
+# --- With 21 results: Shift+Tab from no focus reaches the oldest row's Copy through the footer.
+click $banner
+held=$(clipboard_text)
+startup=$(copied "$held") || fatal "nothing was copied at start"
+for ((i = 0; i < 20; i++)); do
+  keys ctrl+Return
+done
+newest=$(copied "$startup") || fatal "nothing new was copied after 20 Ctrl+Enter"
+await_change "$x $y $width $height" click $(at closed section/activity) ||
+  fatal "the Session section does not open"
+click $banner
+settled_shot "$work/session.png" || fatal "the window does not come to rest with the session open"
+keys shift+Tab
+settled_shot "$work/channel.png" "$work/session.png" ||
+  fail "Shift+Tab from no focus changes nothing on the screen"
+keys shift+Tab
+settled_shot "$work/oldest.png" "$work/channel.png" ||
+  fail "the second Shift+Tab changes nothing on the screen"
+# The mark is on the oldest row, scrolled into view: back to the footer link, only the
+# neighbourhood of the two changes.
+read -r id cx cy w h < <(awk -v id="$oldest" '$1 == "stop" && $2 == id { print $2, $3, $4, $5, $6 }' \
+  "$work/layout.open")
+keys Tab
+settled_shot "$work/back.png" "$work/oldest.png" || fail "Tab back to the footer changes nothing"
+area="$((w + 2 * REACH))x$((h + 2 * REACH))+$((cx - w / 2 - REACH))+$((cy - h / 2 - REACH))"
+convert "$work/oldest.png" -crop "$area" +repage "$work/oldest-row.png"
+convert "$work/back.png" -crop "$area" +repage "$work/back-row.png"
+count=$(changed "$work/oldest-row.png" "$work/back-row.png")
+if [[ $count != 0 ]]; then
+  pass "the second Shift+Tab marks the oldest row's Copy in view ($count pixels at $area)"
+else
+  fail "no mark at the oldest row's Copy ($area) after the second Shift+Tab"
+fi
+keys shift+Tab
+settled_shot "$work/again.png" "$work/back.png" || fail "Shift+Tab from the footer changes nothing"
+expect "pixels that differ when Shift+Tab comes back to the oldest row" 0 \
+  "$(changed "$work/oldest.png" "$work/again.png")"
+keys space
+copy_changed() {
+  text=$(clipboard_text) && [[ -n $text && $text != "$newest" ]]
+}
+text=$newest
+poll 5 copy_changed
+if [[ $text == "$startup" ]]; then
+  pass "Space on the oldest row's Copy copies the start-up result (${#text} characters)"
+elif [[ $text == "$newest" ]]; then
+  fail "Space on the oldest row's Copy: the clipboard still holds the newest result"
+else
+  fail "Space on the oldest row's Copy: the clipboard holds another text (${#text} characters)"
+fi
+
+stop_voran
+clean_store
+finish
