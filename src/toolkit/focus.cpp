@@ -204,10 +204,6 @@ void close_focus_area(Focus& focus, Rect rect) {
   area.rect = moved_by(rect, origin_of(focus, area.parent));
 }
 
-std::vector<int> reading_order(const Focus& focus) {
-  return order_with(focus, std::nullopt);
-}
-
 bool end_focus_frame(Focus& focus) {
   const WidgetId before = focus.id;
   if (focus.pointer_pressed && !focus.pointer_taken) {

@@ -87,9 +87,6 @@ void open_focus_area(Focus& focus, WidgetId id, Vec2 origin);
 // Closes the innermost open area, which takes `rect` on screen.
 void close_focus_area(Focus& focus, Rect rect);
 
-// This frame's stops (indices into `stops`) in reading order.
-std::vector<int> reading_order(const Focus& focus);
-
 // Ends a frame, in this order: a pointer press that no control took takes the focus away; a
 // focused control that was not signed up in this frame (gone, or disabled) leaves the focus with
 // none; the Tab moves it to the next or previous control of this frame's reading order, round

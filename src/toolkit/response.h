@@ -40,7 +40,7 @@ struct Response {
   bool drag_started = false;
   // A value it edits changed in this frame.
   bool changed = false;
-  // It has the keyboard focus, which the keyboard gave: it wears the active look.
+  // It has the keyboard focus, which the keyboard gave: it draws the focus mark.
   bool shows_focus = false;
   // Its entry in the frame record, when the context records.
   int record_index = -1;

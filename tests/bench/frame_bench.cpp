@@ -7,7 +7,7 @@
 // Run by hand: build/host/tests/bench/frame_bench --benchmark_repetitions=5
 //
 // The page is scrolled to its end, so the history's rows are in view (a list wholly outside the
-// page's view is not built at all: ImGui skips a child window it clips away).
+// page's view is built all the same, for the keyboard focus, but draws nothing).
 //
 // Measured on the 8-core development machine with nothing else running (RelWithDebInfo, g++ 12),
 // CPU time per frame, median of 7 repetitions (the machine's clock varies by about 1.5 × from
@@ -101,8 +101,7 @@ class Program {
     application.value_hidden = c.masked;
     program_.runner.set_time(SETTLED_AT);
     program_.settle();
-    // The page scrolled to its end, so the history's rows are in view: a list wholly out of
-    // view is not built at all.
+    // The page scrolled to its end, so the history's rows are in view and drawn.
     program_.runner.move_pointer({WINDOW.x / 2.0f, WINDOW.y / 2.0f});
     program_.runner.scroll(-1000.0f);
     program_.settle();

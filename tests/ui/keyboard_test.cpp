@@ -176,7 +176,7 @@ TEST_F(KeyboardTest, CtrlTabMovesNothing) {
   EXPECT_EQ(focused(), "title/language");
 }
 
-TEST_F(KeyboardTest, APointerClickEndsTheLookAndTabGoesOnFromTheClickedControl) {
+TEST_F(KeyboardTest, APointerClickEndsTheMarkAndTabGoesOnFromTheClickedControl) {
   tab_to("kind/hex");
   click_id("specials");
   EXPECT_EQ(focused(), "");
