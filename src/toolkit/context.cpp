@@ -244,6 +244,7 @@ void Context::begin_frame(RawInput input) {
   input_.events = std::move(events);
 
   key_presses_.clear();
+  focus_mark_.reset();
   primary_pressed_ = false;
   cursor_ = CursorIcon::Default;
   commands_.clear();
@@ -414,6 +415,11 @@ FrameOutput Context::end_frame() {
   if (end_focus_frame(focus_) || focus_.shown != shown_before) {
     // The focus shows where it went from the next frame.
     request_repaint();
+  }
+  if (focus_mark_) {
+    // The windows' draw lists take commands until they are rendered.
+    focus_mark_->painter.rect_stroke(focus_mark_->ring, CornerRadius{}, focus_mark_->stroke);
+    focus_mark_.reset();
   }
   std::erase_if(memory_.typed_edits, [](const TypedEdit& edit) { return !edit.drawn; });
   for (TypedEdit& edit : memory_.typed_edits) {

@@ -16,6 +16,7 @@
 #include "toolkit/frame_record.h"
 #include "toolkit/input.h"
 #include "toolkit/options.h"
+#include "toolkit/painter.h"
 #include "toolkit/repaint_requests.h"
 #include "toolkit/window_command.h"
 
@@ -136,6 +137,11 @@ class Context final : public RepaintRequests {
   bool take_activation(WidgetId id);
   // A Tab in this frame moves the focus when it ends.
   bool focus_moving() const { return focus_.move != FocusMove::None; }
+  // The focus mark, a ring `painter` draws when the frame ends: over all that the window of its
+  // control drew, the frame around the control's row and a scroll area's fades included.
+  void paint_focus_mark_last(const Painter& painter, Rect ring, Stroke stroke) {
+    focus_mark_ = FocusMarkPaint{painter, ring, stroke};
+  }
 
   // Whether a numeric field's text edit is open.
   bool text_edit_open() const;
@@ -188,6 +194,12 @@ class Context final : public RepaintRequests {
   bool primary_claimed_ = false;
   std::vector<KeyPress> key_presses_{};
   Focus focus_{};
+  struct FocusMarkPaint {
+    Painter painter;
+    Rect ring;
+    Stroke stroke;
+  };
+  std::optional<FocusMarkPaint> focus_mark_{};
   bool end_text_edit_ = false;
   CursorIcon cursor_ = CursorIcon::Default;
   std::vector<WindowCommand> commands_{};

@@ -363,7 +363,7 @@ void paint_focus_mark(const Ui& ui, const Response& response, FocusMark mark) {
   if (control.max.y <= clip.max.y + pixel) {
     wide.max.y = std::max(clip.max.y, ring.max.y);
   }
-  ui.painter().beyond_clip(wide).rect_stroke(ring, CornerRadius{}, stroke);
+  ui.ctx().paint_focus_mark_last(ui.painter().beyond_clip(wide), ring, stroke);
 }
 
 const WidgetVisuals& interact_visuals(const Ui& ui, const Response& response, bool open) {

@@ -234,8 +234,9 @@ inline constexpr float FOCUS_MARK_GAP = 2.0f;
 // How far the mark reaches outside a control's box at most.
 float focus_mark_reach(const Style& style);
 
-// Draws the mark over the control while it shows the keyboard focus. The mark is not cut off by
-// the scroll area or the panel that holds the control, except where the control itself is.
+// Draws the mark around the control while it shows the keyboard focus, when the frame ends, over
+// whatever its window drew around it. The mark is not cut off by the scroll area or the panel that
+// holds the control, except where the control itself is.
 void paint_focus_mark(const Ui& ui, const Response& response, FocusMark mark);
 
 }  // namespace voran::toolkit

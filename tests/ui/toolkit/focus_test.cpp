@@ -11,6 +11,7 @@
 
 #include "support/case_name.h"
 #include "toolkit/collapsing.h"
+#include "toolkit/frame.h"
 #include "toolkit/scroll_area.h"
 #include "ui/toolkit/toolkit_test.h"
 
@@ -396,6 +397,30 @@ TEST_F(FocusTest, APointerPressEndsTheMark) {
   EXPECT_EQ(focused(), "");
   press(Key::Tab);
   EXPECT_EQ(focused(), "section/section");
+}
+
+// A frame draws its border after its content: a row's border must not cross the ring of the
+// button it holds, nor may anything else its window draws later.
+TEST_F(FocusTest, TheMarkIsDrawnOverTheFrameAroundItsControl) {
+  const Stroke border{1.0f, Color32::from_hex(0x123456)};
+  const auto body = [&](Ui& ui) {
+    toolkit::show(ui, Frame{.stroke = border},
+                  [](Ui& row) { add(row, Button{.caption = RichText{"framed"}, .id = "framed"}); });
+  };
+  frame(body);
+  runner.key(Key::Tab);
+  frame(body);
+  frame(body);
+  ASSERT_TRUE(find("framed")->focused);
+  const std::vector<ShapeRecord>& shapes = runner.record().shapes;
+  const auto mark = std::ranges::find_if(
+      shapes, [](const ShapeRecord& shape) { return shape.color == Color32::from_hex(0xE000E0); });
+  const auto frame_border = std::ranges::find_if(
+      shapes, [&](const ShapeRecord& shape) { return shape.color == border.color; });
+  ASSERT_NE(mark, shapes.end());
+  ASSERT_NE(frame_border, shapes.end());
+  EXPECT_GT(mark - shapes.begin(), frame_border - shapes.begin());
+  EXPECT_EQ(mark, shapes.end() - 1) << "drawn over by what follows";
 }
 
 // A footer drawn before what stands above it, and a row of presets laid out from the right: the
