@@ -87,7 +87,8 @@ Response add(Ui& ui, const Checkbox& checkbox) {
   }
   ui.painter().galley({box.max.x + text_gap, response.rect.center().y - galley.size.y / 2.0f},
                       galley);
-  paint_focus_mark(ui, response, FocusMark::AlongEdge);
+  // Its text runs to the edge of its box: the mark stands off it, as around a framed control.
+  paint_focus_mark(ui, response, FocusMark::AroundFrame);
   response.record_index =
       record_control(ui, response,
                      {.type = WidgetType::Checkbox,

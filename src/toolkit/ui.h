@@ -225,7 +225,8 @@ void take_focus(Ui& ui, WidgetId id, Rect rect);
 
 // Where a control draws the keyboard focus mark, a 1-point ring in the style's selection stroke.
 enum class FocusMark : std::uint8_t {
-  // FOCUS_MARK_GAP outside the box of a control with a frame of its own, in the spacing around it.
+  // FOCUS_MARK_GAP outside the box of a control with a frame of its own (or a text that runs to
+  // its box's edge), in the spacing around it.
   AroundFrame,
   // Along the edge of the box of a control without a frame.
   AlongEdge,

@@ -365,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, FocusMarkTest,
     ::testing::Values(
         MarkCase{.name = "Button", .control = "first", .mark = FocusMark::AroundFrame},
-        MarkCase{.name = "CheckBox", .control = "box", .mark = FocusMark::AlongEdge},
+        MarkCase{.name = "CheckBox", .control = "box", .mark = FocusMark::AroundFrame},
         MarkCase{.name = "NumberField",
                  .control = "number",
                  .mark = FocusMark::AroundFrame,
