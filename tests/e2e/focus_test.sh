@@ -42,18 +42,6 @@ settled_shot() {
   poll 5 settled
 }
 
-# copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (false when it
-# does not within 5 seconds).
-copied() {
-  local previous=$1 text
-  keys ctrl+shift+c
-  copy_arrived() {
-    text=$(clipboard_text) && [[ -n $text && $text != "$previous" ]]
-  }
-  poll 5 copy_arrived || return 1
-  printf '%s' "$text"
-}
-
 # covering NAME X Y: the widget of the state NAME that covers that window point, if any.
 covering() {
   awk -v px="$2" -v py="$3" '

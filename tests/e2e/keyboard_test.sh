@@ -15,18 +15,6 @@ typed() {
   sleep 0.2
 }
 
-# copied PREVIOUS: Ctrl+Shift+C, then the clipboard once it differs from PREVIOUS (empty when it
-# does not within 5 seconds).
-copied() {
-  local previous=$1 text
-  keys ctrl+shift+c
-  copy_arrived() {
-    text=$(clipboard_text) && [[ -n $text && $text != "$previous" ]]
-  }
-  poll 5 copy_arrived || return 1
-  printf '%s' "$text"
-}
-
 clean_store
 set_language en
 # At start, and with a result of 100 characters (three lines), made as the steps below make it.
