@@ -146,17 +146,20 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderAndShiftTabTheReverse) {
                                                        "history/copy",
                                                        "history/copy",
                                                        "channel"}));
-  // The rows from the newest down: the focus went over each once.
-  std::vector<toolkit::WidgetId> rows;
+  // The rows from the newest down, as the list draws them.
+  std::vector<toolkit::WidgetId> visited;
   for (const toolkit::WidgetRecord& record : forward) {
     if (record.id_path == "history/copy") {
-      rows.push_back(record.id);
+      visited.push_back(record.id);
     }
   }
-  ASSERT_EQ(rows.size(), 4u);
-  for (std::size_t row = 1; row < rows.size(); ++row) {
-    EXPECT_NE(rows[row], rows[row - 1]);
+  std::vector<toolkit::WidgetId> newest_first;
+  for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+    if (widget.id_path == "history/copy") {
+      newest_first.push_back(widget.id);
+    }
   }
+  EXPECT_EQ(visited, newest_first);
   // Round again.
   EXPECT_EQ(focused(), "title/language");
 
