@@ -328,8 +328,9 @@ void take_focus(Ui& ui, WidgetId id, Rect rect) {
   Context& context = ui.ctx();
   context.add_focusable(id, rect);
   if (context.take_focus_into_view(id)) {
-    // The mark too, and a pixel more: ImGui counts what lies a pixel past the edge as in view.
-    const float margin = focus_mark_reach(ui.style()) + 1.0f / context.pixels_per_point();
+    // The mark too, and a point more: ImGui counts what lies within a point past the edge as in
+    // view.
+    const float margin = focus_mark_reach(ui.style()) + 1.0f;
     // ImGui scrolls when the next frame begins (the areas around this one too): that frame must
     // come.
     ImGui::ScrollToRect(ui.window(), im_rect(expand(rect, Margin::same(margin))));
