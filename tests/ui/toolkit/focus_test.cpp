@@ -325,14 +325,12 @@ class FocusMarkTest : public FocusTest, public ::testing::WithParamInterface<Mar
   std::vector<ShapeRecord> marks() const {
     std::vector<ShapeRecord> found;
     for (const ShapeRecord& shape : runner.record().shapes) {
-      if (shape.type == ShapeType::RectStroke && shape.color == MARK.color) {
+      if (shape.type == ShapeType::RectStroke && shape.color == FOCUS_MARK.color) {
         found.push_back(shape);
       }
     }
     return found;
   }
-
-  static constexpr Stroke MARK{1.0f, Color32::from_hex(0xE000E0)};
 };
 
 // The ring goes around a framed box, in the spacing, and along the edge of a frameless one; the
@@ -351,11 +349,12 @@ TEST_P(FocusMarkTest, TheFocusedControlDrawsTheMarkAndKeepsItsLook) {
     press(Key::Enter);
   }
   const WidgetRecord control = *by_id(param.control);
-  const float reach = param.mark == FocusMark::AroundFrame ? FOCUS_MARK_GAP + MARK.width : 0.0f;
+  const float reach =
+      param.mark == FocusMark::AroundFrame ? FOCUS_MARK_GAP + FOCUS_MARK.width : 0.0f;
   const std::vector<ShapeRecord> drawn = marks();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn.front().rect, expand(control.rect, Margin::same(reach)));
-  EXPECT_EQ(drawn.front().stroke_width, MARK.width);
+  EXPECT_EQ(drawn.front().stroke_width, FOCUS_MARK.width);
   EXPECT_EQ(control.frame_stroke, unfocused.frame_stroke);
   EXPECT_EQ(control.fill, unfocused.fill);
   EXPECT_EQ(control.text_color, unfocused.text_color);
@@ -389,7 +388,7 @@ TEST_F(FocusTest, APointerPressEndsTheMark) {
   EXPECT_EQ(focused(), "");
   EXPECT_EQ(runner.context().focused(), 0u);
   for (const ShapeRecord& shape : runner.record().shapes) {
-    EXPECT_NE(shape.color, Color32::from_hex(0xE000E0));
+    EXPECT_NE(shape.color, FOCUS_MARK.color);
   }
   // A press on a control gives it the focus without the mark; Tab goes on from it.
   click_at(find("link")->rect.center(), interface());
@@ -414,7 +413,7 @@ TEST_F(FocusTest, TheMarkIsDrawnOverTheFrameAroundItsControl) {
   ASSERT_TRUE(find("framed")->focused);
   const std::vector<ShapeRecord>& shapes = runner.record().shapes;
   const auto mark = std::ranges::find_if(
-      shapes, [](const ShapeRecord& shape) { return shape.color == Color32::from_hex(0xE000E0); });
+      shapes, [](const ShapeRecord& shape) { return shape.color == FOCUS_MARK.color; });
   const auto frame_border = std::ranges::find_if(
       shapes, [&](const ShapeRecord& shape) { return shape.color == border.color; });
   ASSERT_NE(mark, shapes.end());
@@ -501,7 +500,7 @@ class ScrollFocusTest : public FocusTest {
   // The mark drawn, and what it was clipped to.
   std::optional<ShapeRecord> mark() const {
     for (const ShapeRecord& shape : runner.record().shapes) {
-      if (shape.type == ShapeType::RectStroke && shape.color == Color32::from_hex(0xE000E0)) {
+      if (shape.type == ShapeType::RectStroke && shape.color == FOCUS_MARK.color) {
         return shape;
       }
     }

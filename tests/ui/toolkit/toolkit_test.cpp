@@ -28,8 +28,7 @@ Style test_style() {
                            .hovered = state(0x00B000, 0x00B001, 0x00B002),
                            .active = state(0x0000C0, 0x0000C1, 0x0000C2),
                            .open = state(0xD0D000, 0xD0D001, 0xD0D002)};
-  // The focus mark's.
-  style.visuals.selection.stroke = {1.0f, Color32::from_hex(0xE000E0)};
+  style.visuals.selection.stroke = FOCUS_MARK;
   return style;
 }
 

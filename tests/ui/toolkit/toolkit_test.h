@@ -17,6 +17,8 @@ namespace voran::toolkit::testing {
 // Spacing 6 × 4, button padding 8 × 5, interaction size 40 × 24, a plain scroll bar, each
 // widget state with a border and a text colour of its own, and a focus mark colour of its own.
 Style test_style();
+// The focus mark's stroke in that style.
+inline constexpr Stroke FOCUS_MARK{1.0f, Color32::from_hex(0xE000E0)};
 
 // The first record of `type` (any type when none) whose text is `text`.
 std::optional<WidgetRecord> find_record(const FrameRecord& record, std::string_view text,
