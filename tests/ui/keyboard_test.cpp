@@ -200,17 +200,20 @@ struct MarkCase {
 
 class FocusMarkTest : public KeyboardTest, public ::testing::WithParamInterface<MarkCase> {
  protected:
+  static bool surrounds(toolkit::Rect outer, toolkit::Rect inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+  }
+
   // The strokes in the focus mark's colour around `control`, placed as if the control stood at
   // the origin: a control scrolled elsewhere compares with itself.
   std::vector<toolkit::Rect> strokes_around(toolkit::Rect control) const {
     const toolkit::Color32 colour = runner.context().style()->visuals.selection.stroke.color;
     std::vector<toolkit::Rect> found;
     for (const toolkit::ShapeRecord& shape : runner.record().shapes) {
-      const toolkit::Rect rect = shape.rect;
       if (shape.type == toolkit::ShapeType::RectStroke && shape.color == colour &&
-          rect.min.x <= control.min.x && rect.min.y <= control.min.y &&
-          rect.max.x >= control.max.x && rect.max.y >= control.max.y) {
-        found.push_back({rect.min - control.min, rect.max - control.min});
+          surrounds(shape.rect, control)) {
+        found.push_back({shape.rect.min - control.min, shape.rect.max - control.min});
       }
     }
     return found;
@@ -221,10 +224,8 @@ class FocusMarkTest : public KeyboardTest, public ::testing::WithParamInterface<
     const toolkit::Color32 colour = runner.context().style()->visuals.selection.stroke.color;
     for (const toolkit::ShapeRecord& shape : runner.record().shapes) {
       const toolkit::Rect relative{shape.rect.min - control.min, shape.rect.max - control.min};
-      const bool around = shape.rect.min.x <= control.min.x && shape.rect.min.y <= control.min.y &&
-                          shape.rect.max.x >= control.max.x && shape.rect.max.y >= control.max.y;
-      if (shape.type == toolkit::ShapeType::RectStroke && shape.color == colour && around &&
-          std::ranges::find(before, relative) == before.end()) {
+      if (shape.type == toolkit::ShapeType::RectStroke && shape.color == colour &&
+          surrounds(shape.rect, control) && std::ranges::find(before, relative) == before.end()) {
         return &shape;
       }
     }
@@ -271,14 +272,8 @@ TEST_P(FocusMarkTest, EveryFocusedControlDrawsAMarkAndKeepsItsLook) {
     ASSERT_NE(before, unfocused.end()) << id;
     const toolkit::ShapeRecord* mark = mark_around(control->rect, before->second.strokes);
     ASSERT_NE(mark, nullptr) << id << " draws no mark of its own";
-    EXPECT_GE(mark->rect.min.x, mark->clip.min.x - 0.01f) << id << "'s mark is cut off";
-    EXPECT_GE(mark->rect.min.y, mark->clip.min.y - 0.01f) << id << "'s mark is cut off";
-    EXPECT_LE(mark->rect.max.x, mark->clip.max.x + 0.01f) << id << "'s mark is cut off";
-    EXPECT_LE(mark->rect.max.y, mark->clip.max.y + 0.01f) << id << "'s mark is cut off";
-    const toolkit::Rect window{{}, GetParam().size};
-    EXPECT_TRUE(mark->rect.min.x >= 0.0f && mark->rect.min.y >= 0.0f &&
-                mark->rect.max.x <= window.max.x && mark->rect.max.y <= window.max.y)
-        << id << "'s mark leaves the window";
+    EXPECT_TRUE(surrounds(mark->clip, mark->rect)) << id << "'s mark is cut off";
+    EXPECT_TRUE(surrounds({{}, GetParam().size}, mark->rect)) << id << "'s mark leaves the window";
     const toolkit::WidgetRecord& look = before->second.record;
     EXPECT_EQ(control->frame_stroke, look.frame_stroke) << id;
     EXPECT_EQ(control->fill, look.fill) << id;
