@@ -1,5 +1,7 @@
 #include "support/headless_program.h"
 
+#include <algorithm>
+
 #include "support/varied_bytes.h"
 #include "toolkit/collapsing.h"
 #include "ui/create_app.h"
@@ -107,6 +109,26 @@ Target HeadlessProgram::type_into(std::string_view id, std::u32string_view text)
   frame();
   runner.key(toolkit::Key::Enter);
   frame();
+  return Target::Found;
+}
+
+Target HeadlessProgram::click_where_no_control() {
+  const std::vector<toolkit::WidgetRecord>& widgets = record().widgets;
+  const auto covered = [&](toolkit::Vec2 point) {
+    return std::ranges::any_of(widgets, [&](const toolkit::WidgetRecord& widget) {
+      return widget.interactive && widget.rect.contains(point);
+    });
+  };
+  const toolkit::Rect window = runner.context().screen_rect();
+  toolkit::Vec2 point{window.center().x, window.min.y};
+  while (point.y < window.max.y && covered(point)) {
+    point.y += 1.0f;
+  }
+  if (point.y >= window.max.y) {
+    return Target::Missing;
+  }
+  click_at(point);
+  rest();
   return Target::Found;
 }
 

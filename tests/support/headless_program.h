@@ -76,6 +76,9 @@ class HeadlessProgram {
   [[nodiscard]] Target double_click(std::string_view id);
   // A double click on the field, `text` typed in the next frame and Enter in the one after.
   [[nodiscard]] Target type_into(std::string_view id, std::u32string_view text);
+  // A press and release at the first point down the middle of the window where no interactive
+  // widget stands, then the pointer gone: no control has the focus. Missing when no such point.
+  [[nodiscard]] Target click_where_no_control();
   // A press and release of `key` with `modifiers` held for it, the frame that sees them and the
   // next: the focus moves when a frame ends and shows in the next. The last frame returned.
   const toolkit::FrameOutput& key(toolkit::Key key, toolkit::Modifiers modifiers = {});

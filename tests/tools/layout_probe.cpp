@@ -42,9 +42,6 @@ constexpr std::string_view HISTORY_COPY_ID = "history/copy";
 constexpr std::string_view HISTORY_SECTION = "activity";
 // The toggle at the end of the result's heading row, right above the result box.
 constexpr std::string_view RESULT_TOGGLE_ID = "show_hide";
-// The title bar's widgets; a press to take the focus away goes below them, by this much.
-constexpr std::string_view TITLE_BAR_PREFIX = "title/";
-constexpr float CLEAR_MARGIN = 4.0f;
 // More than the interface ever has: a round that never ends is a fault.
 constexpr int MAX_TAB_STOPS = 400;
 
@@ -244,39 +241,12 @@ void print(const testing::HeadlessProgram& program) {
   }
 }
 
-// A press and release where no interactive widget is, the pointer then gone: nothing has the
-// focus. The point is the first free one down the middle of the window under the title bar, on
-// the banner at the top of the page (unless that has scrolled away).
-void clear_focus(testing::HeadlessProgram& program, toolkit::Vec2 window) {
-  const std::vector<std::pair<std::string, const toolkit::WidgetRecord*>> named =
-      named_widgets(program);
-  const auto covered = [&](toolkit::Vec2 point) {
-    return std::ranges::any_of(named, [&](const auto& each) {
-      const toolkit::Rect& rect = each.second->rect;
-      return rect.min.x <= point.x && point.x <= rect.max.x && rect.min.y <= point.y &&
-             point.y <= rect.max.y;
-    });
-  };
-  toolkit::Vec2 point{window.x / 2.0f, 0.0f};
-  for (const auto& [name, widget] : named) {
-    if (name.starts_with(TITLE_BAR_PREFIX)) {
-      point.y = std::max(point.y, widget->rect.max.y + CLEAR_MARGIN);
-    }
-  }
-  while (point.y < window.y && covered(point)) {
-    point.y += 1.0f;
-  }
-  if (point.y >= window.y) {
-    usage("no place to take the focus away");
-  }
-  program.click_at(point);
-  program.rest();
-}
-
 // Tab from no focus until the first control comes round again, each control's line printed as
 // it is reached and the scrolling it brings has settled.
-void print_tab_stops(testing::HeadlessProgram& program, toolkit::Vec2 window) {
-  clear_focus(program, window);
+void print_tab_stops(testing::HeadlessProgram& program) {
+  if (program.click_where_no_control() == testing::Target::Missing) {
+    usage("no place to take the focus away");
+  }
   std::optional<toolkit::WidgetId> first;
   for (int stops = 0; stops < MAX_TAB_STOPS; ++stops) {
     program.key(toolkit::Key::Tab);
@@ -350,7 +320,7 @@ int main(int argc, char** argv) {
   }
   print(program);
   if (options.tab_stops) {
-    print_tab_stops(program, options.size);
+    print_tab_stops(program);
   }
   return 0;
 }

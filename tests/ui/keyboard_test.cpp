@@ -60,12 +60,7 @@ class KeyboardTest : public AppFrameTest {
     ASSERT_EQ(focused(), id);
   }
 
-  // A press where no control stands: the title bar's drag area takes no focus.
-  void click_at_nothing() {
-    program.click_at(by_id("title/drag").rect.center());
-    // Not the first half of a double click, which would maximise.
-    runner.advance_time(1.0);
-  }
+  void click_at_nothing() { ASSERT_EQ(program.click_where_no_control(), testing::Target::Found); }
 
   // The results made so far and `count` more, with the sections of `open` opened, the pointer
   // away and no control focused.
@@ -81,7 +76,6 @@ class KeyboardTest : public AppFrameTest {
     }
     // A press on nothing that takes the focus, then the pointer gone.
     click_at_nothing();
-    program.rest();
     ASSERT_EQ(runner.context().focused(), 0u);
   }
 
