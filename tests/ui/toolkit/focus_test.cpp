@@ -146,7 +146,7 @@ struct GoneCase {
   // What is no longer drawn.
   Dropped dropped;
   // Left focused: none when the focused control went.
-  std::string_view left;
+  std::string_view left = "";
   Press next;
   std::string_view then;
 
@@ -182,19 +182,16 @@ INSTANTIATE_TEST_SUITE_P(Controls, GoneFocusTest,
                          ::testing::Values(GoneCase{.name = "TabGoesOnAfterIt",
                                                     .focus = "box",
                                                     .dropped = Dropped::Box,
-                                                    .left = "",
                                                     .next = Press::Tab,
                                                     .then = "number"},
                                            GoneCase{.name = "ShiftTabGoesOnBeforeIt",
                                                     .focus = "box",
                                                     .dropped = Dropped::Box,
-                                                    .left = "",
                                                     .next = Press::ShiftTab,
                                                     .then = "first"},
                                            GoneCase{.name = "TheLastGoesRoundToTheFirst",
                                                     .focus = "last",
                                                     .dropped = Dropped::Last,
-                                                    .left = "",
                                                     .next = Press::Tab,
                                                     .then = "first"},
                                            GoneCase{.name = "AnotherControlGoingChangesNothing",
