@@ -123,8 +123,15 @@ restore_language() {
   fi
 }
 
-# start_voran [ENV=VALUE...]: VORAN in the background, its stdout and stderr in files.
+# start_voran [ENV=VALUE...]: VORAN in the background, its stdout and stderr in files. The pointer
+# goes to the screen's far corner first, away from where the window shows: a window that shows
+# under the pointer takes it as hovering until Wine reports the leave, which Wine does on a timer,
+# so a pointer the last script left over Create showed Create's tooltip in the next start's first
+# screenshot, though the pointer had been moved off.
 start_voran() {
+  local screen_width screen_height
+  read -r screen_width screen_height < <(screen_size)
+  pointer_to $((screen_width - 1)) $((screen_height - 1))
   env "$@" VORAN_WINE_TIMEOUT=60 "$wine" "$voran_exe" >"$work/stdout" 2>"$work/stderr" &
   voran_pid=$!
 }
