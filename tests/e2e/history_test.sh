@@ -89,19 +89,24 @@ read -r hx hy < <(at show_hide "$opened") || fatal "no show/hide toggle in the p
 await_change "$result_box" click "$hx" "$hy" || fail "the result box was not masked"
 read -r cx cy < <(at history/copy/0 "$masked") || fatal "no first row in the probe"
 click "$cx" "$cy"
-copied_at=$EPOCHSECONDS
 same "a masked row's Copy gives the real text" "$third" "$(wait_clipboard_not "$first")"
+# Counted from once the copy is seen, which is after VORAN made it however late it took the
+# click, and in microseconds: a whole second's reading could leave the clear a fraction of one.
+copied_at=${EPOCHREALTIME//[!0-9]/}
+copied_state=$(helper clipboard)
 
 # --- 30 s after that history copy the clipboard is empty (VORAN clears it; no input meanwhile).
 pointer_to $((x + 240)) $((y + 60))
-while ((EPOCHSECONDS < copied_at + 31)); do
-  sleep 1
+while ((${EPOCHREALTIME//[!0-9]/} < copied_at + 31000000)); do
+  sleep 0.2
 done
 text=$(clipboard)
 if (($? == 124)); then
   fail "the clipboard's owner did not answer 31 s after the history copy"
 else
   same "the clipboard is empty 31 s after the history copy" "" "$text"
+  # Whether VORAN left its copy there, someone else wrote since, or only X still serves it.
+  [[ -z $text ]] || echo "  Wine's clipboard: $(helper clipboard); after the copy: $copied_state"
 fi
 text=
 

@@ -5,6 +5,8 @@
 //   close [CLASS]     posts WM_CLOSE, as the taskbar's close does
 //   message-box       the text of the message box captioned "VORAN", once it is there
 //   appdata           the roaming application-data folder
+//   clipboard         sequence=<number> text=<yes|no> owner=<voran|other|none>: the clipboard as
+//                     Wine holds it, read without opening it, so never its text
 // The window is found by its class: the runner's app name "VORAN" unless CLASS names another
 // (ASCII). Exits 1 when the window is not found within a few seconds.
 #include <windows.h>
@@ -115,6 +117,20 @@ int appdata() {
   return 0;
 }
 
+int clipboard_state(HWND voran_window) {
+  const char* owner = "none";
+  if (const HWND owner_window = GetClipboardOwner(); owner_window != nullptr) {
+    DWORD owner_process = 0;
+    DWORD voran_process = 0;
+    GetWindowThreadProcessId(owner_window, &owner_process);
+    GetWindowThreadProcessId(voran_window, &voran_process);
+    owner = owner_process == voran_process ? "voran" : "other";
+  }
+  std::printf("sequence=%lu text=%s owner=%s\n", GetClipboardSequenceNumber(),
+              IsClipboardFormatAvailable(CF_UNICODETEXT) != FALSE ? "yes" : "no", owner);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,11 +142,12 @@ int main(int argc, char** argv) {
     return appdata();
   }
   const bool known = ((command == "info" || command == "close") && (argc == 2 || argc == 3)) ||
-                     (command == "restore" && argc == 2) || (command == "resize" && argc == 4);
+                     ((command == "restore" || command == "clipboard") && argc == 2) ||
+                     (command == "resize" && argc == 4);
   if (!known) {
     std::fprintf(stderr,
                  "usage: window_helper info [CLASS] | resize W H | close [CLASS] | restore | "
-                 "message-box | appdata\n");
+                 "clipboard | message-box | appdata\n");
     return 2;
   }
   const std::string_view class_name = command != "resize" && argc == 3 ? argv[2] : "VORAN";
@@ -145,6 +162,9 @@ int main(int argc, char** argv) {
   }
   if (command == "resize") {
     return resize(window, std::atoi(argv[2]), std::atoi(argv[3]));
+  }
+  if (command == "clipboard") {
+    return clipboard_state(window);
   }
   if (command == "restore") {
     // Without a window manager nothing on the X side brings a minimised window back.
