@@ -125,9 +125,9 @@ restore_language() {
 
 # start_voran [ENV=VALUE...]: VORAN in the background, its stdout and stderr in files. The pointer
 # goes to the screen's far corner first, away from where the window shows: a window that shows
-# under the pointer takes it as hovering until Wine reports the leave, which Wine does on a timer,
-# so a pointer the last script left over Create showed Create's tooltip in the next start's first
-# screenshot, though the pointer had been moved off.
+# under the pointer takes it as hovering until Wine reports the leave, some tenths of a second
+# after the pointer moved off, so a pointer the last script left over Create showed Create's
+# tooltip in the next start's first screenshot.
 start_voran() {
   local screen_width screen_height
   read -r screen_width screen_height < <(screen_size)
