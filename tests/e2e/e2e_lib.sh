@@ -228,6 +228,16 @@ window_drawn() {
 }
 # wait_drawn WINDOW [SECONDS]: polls until the window has drawn a frame (10 s at most).
 wait_drawn() { poll "${2:-10}" window_drawn "$1"; }
+# open_voran: VORAN started at its first size (no store left), its window found (`window_id`,
+# and `width height x y` on the screen) and its first frame drawn; the script ends when any of
+# that fails.
+open_voran() {
+  start_voran
+  window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
+  read -r width height x y < <(x_geometry "$window_id")
+  [[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
+  wait_drawn "$window_id" || fatal "the window never drew a frame"
+}
 
 # area_sum X Y W H: a checksum of that rectangle of the screen, to tell when it changes.
 area_sum() {

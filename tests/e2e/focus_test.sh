@@ -66,11 +66,7 @@ for state in first closed open; do
   [[ -z $what ]] || fatal "the banner's point is on $what in the state $state"
 done
 
-start_voran
-window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
-read -r width height x y < <(x_geometry "$window_id")
-[[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
-wait_drawn "$window_id" || fatal "the window never drew a frame"
+open_voran
 banner="$((x + banner_x)) $((y + banner_y))"
 click $banner
 settled_shot "$work/unfocused.png" || fatal "the window does not come to rest"
@@ -177,6 +173,7 @@ elif [[ $text == "$newest" ]]; then
 else
   fail "Space on the oldest row's Copy: the clipboard holds another text (${#text} characters)"
 fi
+text= held= startup= newest=
 
 stop_voran
 clean_store

@@ -6,7 +6,6 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 export LC_ALL=C.UTF-8
-title_pattern='tamsik prod'
 
 [[ -n $probe_exe ]] || fatal "no layout probe given"
 
@@ -20,11 +19,7 @@ set_language en
 # At start, and with a result of 100 characters (three lines), made as the steps below make it.
 layouts --print first --type length=100 --click create --print long
 
-start_voran
-window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
-read -r width height x y < <(x_geometry "$window_id")
-[[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
-wait_drawn "$window_id" || fatal "the window never drew a frame"
+open_voran
 # The banner: the keyboard comes to VORAN, and nothing there takes the focus.
 banner="$((x + 240)) $((y + 80))"
 click $banner

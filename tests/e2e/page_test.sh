@@ -79,10 +79,7 @@ PY
 
 clean_store
 set_language en
-start_voran
-window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
-read -r _ _ x y < <(x_geometry "$window_id")
-wait_drawn "$window_id" || fatal "the window drew nothing"
+open_voran
 
 # --- Each kind button makes its kind; Copy puts it on the clipboard.
 previous=

@@ -95,12 +95,9 @@ check_ring() {
 
 clean_store
 set_language en
-start_voran
-window_id=$(wait_for_x_window 'tamsik prod' 30) || fatal "no window ($(cat "$work/stderr"))"
-read -r width height x y < <(x_geometry "$window_id")
+open_voran
 # The pointer away from the window, so nothing is hovered.
 pointer_to $((x + width + 20)) $((y + height / 2))
-wait_drawn "$window_id" || fatal "the window never drew a frame"
 
 probe_state
 shot "$work/start.png"

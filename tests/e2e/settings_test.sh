@@ -7,7 +7,6 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 export LC_ALL=C.UTF-8
-title_pattern='tamsik prod'
 readonly ZERO_WIDTH_RE=$'[\u200B\u200C\u200D]'
 readonly SHELL_CHARS_RE='["'"'"'\\$`!]'
 readonly CREATES=30
@@ -70,11 +69,7 @@ footer_picture() { import -window "$window_id" -crop 480x44+0+656 +repage rgb:- 
 # open_window: VORAN started anew (the Wine wrapper gives it a minute), its window placed, and
 # the keyboard given to it by a click on the banner.
 open_window() {
-  start_voran
-  window_id=$(wait_for_x_window "$title_pattern" 30) || fatal "no window ($(cat "$work/stderr"))"
-  read -r width height x y < <(x_geometry "$window_id")
-  [[ "$width $height" == "480 700" ]] || fatal "the window is $width × $height, not 480 × 700"
-  wait_drawn "$window_id" || fatal "the window drew nothing"
+  open_voran
   click $((x + 240)) $((y + 80))
 }
 
