@@ -6,6 +6,8 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/fail_fast.h"
+
 namespace voran::toolkit {
 
 namespace {
@@ -196,9 +198,7 @@ void open_focus_area(Focus& focus, WidgetId id, Vec2 origin) {
 }
 
 void close_focus_area(Focus& focus, Rect rect) {
-  if (focus.open_areas.empty()) {
-    return;
-  }
+  platform::check(!focus.open_areas.empty(), "a focus area closed that was never opened");
   FocusArea& area = focus.areas[static_cast<std::size_t>(focus.open_areas.back())];
   focus.open_areas.pop_back();
   area.rect = moved_by(rect, origin_of(focus, area.parent));
