@@ -7,7 +7,9 @@
 // gave shows (the control draws the focus mark) until a pointer press; a press on a control gives
 // it the focus without the mark, a press anywhere else takes the focus away. A focused control
 // that is disabled or no longer drawn leaves the focus with no control, and the next Tab goes on
-// from where it stood.
+// from its neighbours in the order, or from where it stood when they are gone too. A move that
+// reaches a control its own key takes away (leaving a number field applies the value, which
+// disables a button) goes on past it a frame later, as it passes controls disabled before.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,25 @@ struct FocusLevel {
   Rect rect{};
 };
 
+// The controls and scroll areas one frame signed up, in drawing order.
+struct FocusFrame {
+  std::vector<FocusStop> stops{};
+  std::vector<FocusArea> areas{};
+};
+
+// Where the focused control stood when last drawn: where a Tab goes on from once it is gone.
+struct FocusPlace {
+  // The control; drawn again, a Tab goes on from it.
+  WidgetId of = 0;
+  // What came before and after it in the reading order of the last frame that had it, round;
+  // 0 while it is drawn. A Tab goes to `after`, a Shift+Tab to `before`, while that is drawn:
+  // the rows around a dropped one move, and another may move into its place.
+  WidgetId before = 0;
+  WidgetId after = 0;
+  // Its place from the window down, when the neighbour is gone too. Empty: no place.
+  std::vector<FocusLevel> levels{};
+};
+
 struct Focus {
   // The focused control; 0: none.
   WidgetId id = 0;
@@ -58,15 +79,15 @@ struct Focus {
   bool arrived = false;
   // The control is to be scrolled into view.
   bool into_view = false;
-  // Where the focused control stood when last drawn, from the window down; where a Tab goes on
-  // from once that control is gone. Empty when there is no such place.
-  std::vector<FocusLevel> place{};
-  // The control that stood there; drawn again, a Tab goes on from it.
-  WidgetId place_of = 0;
+  // The move that gave the focus when the frame before ended; a control it reached that is gone
+  // in this frame (the key that left a number field applied its value) passes it on.
+  FocusMove landed_by = FocusMove::None;
+  FocusPlace place{};
 
-  // This frame's controls and scroll areas, in drawing order, and the areas still open.
-  std::vector<FocusStop> stops{};
-  std::vector<FocusArea> areas{};
+  // This frame's controls and scroll areas, the frame before's (where a control lost in this
+  // frame was last), and the areas still open.
+  FocusFrame frame{};
+  FocusFrame last_frame{};
   std::vector<int> open_areas{};
   // What this frame asks.
   FocusMove move = FocusMove::None;
@@ -89,9 +110,11 @@ void close_focus_area(Focus& focus, Rect rect);
 
 // Ends a frame, in this order: a pointer press that no control took takes the focus away; a
 // focused control that was not signed up in this frame (gone, or disabled) leaves the focus with
-// none; the Tab moves it to the next or previous control of this frame's reading order, round
-// from the last to the first (from none: from where the lost control stood, else to the first or
-// the last). Returns whether the focused control changed.
+// none, unless the move of the frame before reached it, which then goes on in its direction; the
+// Tab moves it to the next or previous control of this frame's reading order, round from the
+// last to the first (from none: from the lost control if drawn again, else from its neighbour,
+// else from where it stood, else to the first or the last). Returns whether the focused control
+// changed.
 bool end_focus_frame(Focus& focus);
 
 }  // namespace voran::toolkit

@@ -52,6 +52,17 @@ class KeyboardTest : public AppFrameTest {
     return nullptr;
   }
 
+  // The history rows' Copy buttons of the last frame, as the list draws them: newest first.
+  std::vector<toolkit::WidgetId> history_rows() const {
+    std::vector<toolkit::WidgetId> rows;
+    for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
+      if (widget.id_path == "history/copy") {
+        rows.push_back(widget.id);
+      }
+    }
+    return rows;
+  }
+
   // Tab until the control named `id` has the focus.
   void tab_to(std::string_view id) {
     for (int step = 0; step < 60 && focused() != id; ++step) {
@@ -147,13 +158,7 @@ TEST_F(KeyboardTest, TabFollowsTheReadingOrderAndShiftTabTheReverse) {
       visited.push_back(record.id);
     }
   }
-  std::vector<toolkit::WidgetId> newest_first;
-  for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
-    if (widget.id_path == "history/copy") {
-      newest_first.push_back(widget.id);
-    }
-  }
-  EXPECT_EQ(visited, newest_first);
+  EXPECT_EQ(visited, history_rows());
   // Round again.
   EXPECT_EQ(focused(), "title/language");
 
@@ -436,8 +441,66 @@ TEST_F(KeyboardTest, TheFocusOpensTheNumberFieldWithItsTextSelected) {
   EXPECT_EQ(app().password_options.min_digits, 4u);
 }
 
+struct SizeFieldCase {
+  std::string name;
+  std::string_view kind;
+  std::string_view field;
+  // The preset that follows the field.
+  std::string_view preset;
+  // The length of a result's text when 20 is typed.
+  std::size_t text_size;
+
+  friend void PrintTo(const SizeFieldCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SizeFieldTest : public KeyboardTest, public ::testing::WithParamInterface<SizeFieldCase> {
+ protected:
+  // The kind chosen, the focus brought to its size field and 20 typed; then `move`.
+  void type_twenty_and_leave(Modifiers move) {
+    tab_to(GetParam().kind);
+    press(Key::Space);
+    tab_to(GetParam().field);
+    ASSERT_TRUE(runner.context().text_edit_open());
+    runner.type_text(U"20");
+    frame();
+    press(Key::Tab, move);
+    settle();
+  }
+};
+
+// Leaving the field applies the size, so the result is out of date and Copy, which stands just
+// before the field, goes disabled in the frame the focus comes to it: Shift+Tab goes on to
+// Create, where Space makes a result of the new size.
+TEST_P(SizeFieldTest, ShiftTabOutOfAChangedSizeGoesOnToCreate) {
+  type_twenty_and_leave(SHIFT);
+  EXPECT_FALSE(by_id("copy").enabled);
+  EXPECT_EQ(focused(), "create");
+  press(Key::Space);
+  EXPECT_EQ(app().current_result->text.size(), GetParam().text_size);
+}
+
+TEST_P(SizeFieldTest, TabOutOfAChangedSizeGoesToThePresetAfterIt) {
+  type_twenty_and_leave({});
+  EXPECT_TRUE(app().params_changed);
+  EXPECT_EQ(focused(), GetParam().preset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SizeFieldTest,
+                         ::testing::Values(SizeFieldCase{.name = "PasswordLength",
+                                                         .kind = "kind/password",
+                                                         .field = "length",
+                                                         .preset = "length_preset/16",
+                                                         .text_size = 20},
+                                           SizeFieldCase{.name = "HexBytes",
+                                                         .kind = "kind/hex",
+                                                         .field = "token_size",
+                                                         .preset = "token_preset/16",
+                                                         .text_size = 40}),
+                         voran::testing::CaseName{});
+
 // Clear goes disabled with the history it empties: no other control takes the focus, so a second
-// Space does nothing (it would close the section). Tab goes on from where Clear stood.
+// Space does nothing (it would close the section). Shift+Tab goes to the header before Clear;
+// the rows after it went with it, so Tab goes on from where Clear stood.
 TEST_F(KeyboardTest, AFocusWhoseControlGoesIsNowhere) {
   tab_to("section/activity");
   press(Key::Enter);
@@ -474,12 +537,7 @@ TEST_F(KeyboardTest, TheOldestRowIsReachedScrolledIntoViewAndCopied) {
   const toolkit::WidgetRecord* row = focused_record();
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->id_path, "history/copy");
-  std::vector<toolkit::WidgetId> rows;
-  for (const toolkit::WidgetRecord& widget : runner.record().widgets) {
-    if (widget.id_path == "history/copy") {
-      rows.push_back(widget.id);
-    }
-  }
+  const std::vector<toolkit::WidgetId> rows = history_rows();
   ASSERT_EQ(rows.size(), HISTORY_LIMIT);
   EXPECT_EQ(row->id, rows.back()) << "not the oldest row";
   const toolkit::WidgetRecord& list =
@@ -493,6 +551,43 @@ TEST_F(KeyboardTest, TheOldestRowIsReachedScrolledIntoViewAndCopied) {
   press(Key::Space);
   const std::string_view oldest = app().session_history.back()->text.view();
   EXPECT_EQ(app().status, localized(texts::COPIED));
+  EXPECT_EQ(clipboard.unicode_text(), std::u16string(oldest.begin(), oldest.end()) + u'\0');
+}
+
+// The oldest row has the focus when a new result drops it, and the row above moves down into its
+// place. The focus goes nowhere; Tab goes on to the footer's link, past the rows already passed.
+// Again with the row above, now the oldest: Shift+Tab goes to the row above that, which Space
+// copies.
+TEST_F(KeyboardTest, ADroppedRowsFocusGoesOnFromTheRowsAroundIt) {
+  with_history(HISTORY_LIMIT, {"activity"});
+  const auto focus_the_oldest = [&] {
+    click_at_nothing();
+    press(Key::Tab, SHIFT);
+    press(Key::Tab, SHIFT);
+    settle();
+    ASSERT_NE(focused_record(), nullptr);
+    EXPECT_EQ(focused_record()->id, history_rows().back());
+  };
+  focus_the_oldest();
+  press(Key::Enter, CTRL);
+  settle();
+  EXPECT_EQ(focused(), "");
+  press(Key::Tab);
+  EXPECT_EQ(focused(), "channel");
+
+  focus_the_oldest();
+  const generator::SharedGeneratedSecret* above =
+      app().session_history[HISTORY_LIMIT - 2].identity();
+  press(Key::Enter, CTRL);
+  settle();
+  EXPECT_EQ(focused(), "");
+  ASSERT_EQ(app().session_history.back().identity(), above);
+  press(Key::Tab, SHIFT);
+  settle();
+  ASSERT_NE(focused_record(), nullptr);
+  EXPECT_EQ(focused_record()->id, history_rows().back()) << "not the oldest row";
+  press(Key::Space);
+  const std::string_view oldest = app().session_history.back()->text.view();
   EXPECT_EQ(clipboard.unicode_text(), std::u16string(oldest.begin(), oldest.end()) + u'\0');
 }
 

@@ -234,6 +234,112 @@ TEST_F(FocusTest, ADisabledFocusedControlLeavesTheFocusWithNone) {
   EXPECT_TRUE(find("after")->focused);
 }
 
+// The button before the field stays enabled only while the field keeps its value. It is drawn
+// first, so the Shift+Tab that leaves the field, applying what was typed, reaches it while it is
+// still enabled; it goes disabled in the frame the focus comes to it.
+TEST_F(FocusTest, AMoveOntoAControlItsOwnKeyDisablesGoesOnPastIt) {
+  std::uint64_t value = 32;
+  const auto body = [&](Ui& ui) {
+    if (add(ui, Button{.caption = RichText{"first"}, .id = "first"}).clicked) {
+      ++first_clicks;
+    }
+    ui.scope([&](Ui& nested) {
+      nested.set_enabled(value == 32);
+      add(nested, Button{.caption = RichText{"stale"}, .id = "stale"});
+    });
+    add(ui, DragValue{.value = &value, .min = 1, .max = 256, .id = "value"});
+  };
+  frame(body);
+  for (int step = 0; step < 3; ++step) {
+    runner.key(Key::Tab);
+    frame(body);
+    frame(body);
+  }
+  ASSERT_EQ(focused(), "value");
+  runner.type_text(U"20");
+  frame(body);
+  runner.key(Key::Tab, SHIFT);
+  for (int settle = 0; settle < 3; ++settle) {
+    frame(body);
+  }
+  EXPECT_EQ(value, 20u);
+  EXPECT_FALSE(find("stale")->enabled);
+  EXPECT_EQ(focused(), "first");
+  runner.key(Key::Space);
+  frame(body);
+  frame(body);
+  EXPECT_EQ(first_clicks, 1);
+}
+
+struct NeighbourCase {
+  std::string name;
+  // A button comes in above the rows, so those above the focused one move down.
+  bool one_above = false;
+  std::vector<std::string_view> dropped;
+  Press next;
+  std::string_view then;
+
+  friend void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NeighbourFocusTest : public FocusTest, public ::testing::WithParamInterface<NeighbourCase> {
+ protected:
+  std::vector<std::string_view> rows{"a", "b", "c", "d", "end"};
+
+  void show_rows() {
+    frame([this](Ui& ui) {
+      for (const std::string_view row : rows) {
+        add(ui, Button{.caption = RichText{std::string{row}}, .id = row});
+      }
+    });
+  }
+};
+
+// The focused c goes: the next Tab goes to what came after it and Shift+Tab to what came before,
+// though another control now stands where it stood; where its neighbour is gone too, its place
+// serves.
+TEST_P(NeighbourFocusTest, ALostFocusGoesOnFromItsNeighbours) {
+  const NeighbourCase& param = GetParam();
+  show_rows();
+  for (int step = 0; step < 3; ++step) {
+    runner.key(Key::Tab);
+    show_rows();
+    show_rows();
+  }
+  ASSERT_EQ(focused(), "c");
+  if (param.one_above) {
+    rows.insert(rows.begin(), "new");
+  }
+  for (const std::string_view gone : param.dropped) {
+    std::erase(rows, gone);
+  }
+  show_rows();
+  show_rows();
+  ASSERT_EQ(focused(), "");
+  runner.key(Key::Tab, param.next == Press::ShiftTab ? SHIFT : Modifiers{});
+  show_rows();
+  show_rows();
+  EXPECT_EQ(focused(), param.then);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NeighbourFocusTest,
+                         ::testing::Values(NeighbourCase{.name = "TabGoesToTheOneAfter",
+                                                         .one_above = true,
+                                                         .dropped = {"c"},
+                                                         .next = Press::Tab,
+                                                         .then = "d"},
+                                           NeighbourCase{.name = "ShiftTabGoesToTheOneBefore",
+                                                         .one_above = true,
+                                                         .dropped = {"c"},
+                                                         .next = Press::ShiftTab,
+                                                         .then = "b"},
+                                           NeighbourCase{
+                                               .name = "WithTheOneAfterGoneTooItsPlaceServes",
+                                               .dropped = {"c", "d"},
+                                               .next = Press::Tab,
+                                               .then = "end"}),
+                         voran::testing::CaseName{});
+
 TEST_F(FocusTest, SpaceOrEnterOnTheFocusedButtonClicksItOnce) {
   show();
   press(Key::Tab);
