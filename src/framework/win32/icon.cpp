@@ -1,5 +1,7 @@
 #include "framework/win32/icon.h"
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "framework/icon_scale.h"
@@ -7,6 +9,12 @@
 namespace voran::framework::win32 {
 
 namespace {
+
+// A bitmap deleted when it goes out of scope: the icon made from it holds copies of its own.
+struct BitmapDeleter {
+  void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
+};
+using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 
 HICON create_icon(const IconData& icon, int side) {
   if (side <= 0) {
@@ -30,10 +38,10 @@ HICON create_icon(const IconData& icon, int side) {
   header.bV5AlphaMask = 0xFF000000;
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);
-  HBITMAP color = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                   &bits, nullptr, 0);
+  const OwnedBitmap color{CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header),
+                                           DIB_RGB_COLORS, &bits, nullptr, 0)};
   ReleaseDC(nullptr, screen);
-  if (color == nullptr || bits == nullptr) {
+  if (!color || bits == nullptr) {
     return nullptr;
   }
   auto* target = static_cast<std::uint8_t*>(bits);
@@ -46,14 +54,13 @@ HICON create_icon(const IconData& icon, int side) {
   // With an alpha channel the mask is not consulted, but it must exist.
   const std::vector<std::uint8_t> zeros(static_cast<std::size_t>((side + 15) / 16 * 2) *
                                         static_cast<std::size_t>(side));
-  HBITMAP mask = CreateBitmap(side, side, 1, 1, zeros.data());
-  ICONINFO info{.fIcon = TRUE, .xHotspot = 0, .yHotspot = 0, .hbmMask = mask, .hbmColor = color};
-  HICON created = mask != nullptr ? CreateIconIndirect(&info) : nullptr;
-  DeleteObject(color);
-  if (mask != nullptr) {
-    DeleteObject(mask);
+  const OwnedBitmap mask{CreateBitmap(side, side, 1, 1, zeros.data())};
+  if (!mask) {
+    return nullptr;
   }
-  return created;
+  ICONINFO info{
+      .fIcon = TRUE, .xHotspot = 0, .yHotspot = 0, .hbmMask = mask.get(), .hbmColor = color.get()};
+  return CreateIconIndirect(&info);
 }
 
 }  // namespace
