@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -30,6 +32,11 @@ class FileHandle {
   HANDLE handle_;
 };
 
+// Frees what the shell handed over from its task allocator.
+struct TaskMemoryDeleter {
+  void operator()(wchar_t* memory) const { CoTaskMemFree(memory); }
+};
+
 bool is_plain_folder_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of("\\/:*?\"<>|") == std::string_view::npos;
@@ -46,15 +53,17 @@ std::optional<StoreFile> store_file_for(std::string_view app_id) {
   if (!folder_name) {
     return std::nullopt;
   }
-  wchar_t* roaming = nullptr;
-  if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming) != S_OK) {
-    CoTaskMemFree(roaming);
+  wchar_t* path = nullptr;
+  const HRESULT found =
+      SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &path);
+  // Ours to free whether the call succeeded or not, and whatever happens below.
+  const std::unique_ptr<wchar_t, TaskMemoryDeleter> roaming{path};
+  if (found != S_OK) {
     return std::nullopt;
   }
   StoreFile file;
-  file.folder = std::wstring(roaming) + L"\\" + *folder_name;
+  file.folder = std::wstring(roaming.get()) + L"\\" + *folder_name;
   file.path = file.folder + L"\\store.txt";
-  CoTaskMemFree(roaming);
   return file;
 }
 
