@@ -313,16 +313,20 @@ clipboard_text() {
   printf '%s' "$text"
   return $status
 }
-# copied PREVIOUS: Ctrl+Shift+C, then the clipboard's text once it differs from PREVIOUS; false
-# when it does not within 5 seconds.
-copied() {
+# clipboard_changed PREVIOUS: the clipboard's text once it differs from PREVIOUS; false when it
+# does not within 5 seconds.
+clipboard_changed() {
   local previous=$1 text
-  keys ctrl+shift+c
   copy_arrived() {
     text=$(clipboard_text) && [[ -n $text && $text != "$previous" ]]
   }
   poll 5 copy_arrived || return 1
   printf '%s' "$text"
+}
+# copied PREVIOUS: Ctrl+Shift+C, then the clipboard's text once it differs from PREVIOUS.
+copied() {
+  keys ctrl+shift+c
+  clipboard_changed "$1"
 }
 
 # pixel X Y: the colour at that point of the screen, as #RRGGBB.

@@ -3,6 +3,9 @@
 # shows a mark, the marks come where the layout probe places the controls and in reading order,
 # and the Tab after the last comes round to the first. With 21 results, Shift+Tab from no focus
 # reaches the oldest row's Copy past the footer link, brings it into view, and Space copies it.
+# With a full history, a new result drops the focused oldest row: Tab goes on to the footer link,
+# and Shift+Tab to the row that was above it. Shift+Tab out of a changed length passes Copy,
+# which the new length disables, and lands on Create.
 # Screenshots of the window are compared with ImageMagick; the copies are read back with xclip.
 #   focus_test.sh SCRIPTS_WINE VORAN_EXE HELPER_EXE SHIM_DIR PROBE_EXE
 source "$(dirname "$0")/e2e_lib.sh"
@@ -42,6 +45,38 @@ settled_shot() {
   poll 5 settled
 }
 
+# geometry "CX CY W H": ImageMagick's WxH+X+Y of that place, centred as the probe gives it.
+geometry() {
+  local cx cy w h
+  read -r cx cy w h <<<"$1"
+  echo "${w}x${h}+$((cx - w / 2))+$((cy - h / 2))"
+}
+# crop FILE "CX CY W H" OUT: that place of the shot.
+crop() { convert "$1" -crop "$(geometry "$2")" +repage "$3"; }
+# around "CX CY W H": the same place with the mark's reach on every side.
+around() {
+  local cx cy w h
+  read -r cx cy w h <<<"$1"
+  echo "$cx $cy $((w + 2 * REACH)) $((h + 2 * REACH))"
+}
+# place_of NAME [stop] ID: "CX CY W H" of the widget named ID in the state NAME, or of its Tab
+# stop; false when there is none.
+place_of() {
+  local file=$work/layout.$1
+  shift
+  awk -v key="$*" 'substr($0, 1, length(key) + 1) == key " " {
+    n = split($0, f, " "); print f[n - 3], f[n - 2], f[n - 1], f[n]; found = 1; exit
+  } END { exit !found }' "$file"
+}
+# stop_index ID: where ID comes in the first state's round of Tab stops.
+stop_index() {
+  local i
+  for ((i = 0; i < ${#stops[@]}; i++)); do
+    [[ ${stops[i]%% *} == "$1" ]] && echo "$i" && return 0
+  done
+  return 1
+}
+
 # covering NAME X Y: the widget of the state NAME that covers that window point, if any.
 covering() {
   awk -v px="$2" -v py="$3" '
@@ -54,6 +89,7 @@ set_language en
 # At start with the round of Tab; with 21 results, before and after opening the session.
 layouts --print first --tab-stops
 layouts --history 21 --print closed --open activity --print open --tab-stops
+layouts --history 80 --open activity --print full --tab-stops
 mapfile -t stops < <(awk '$1 == "stop" { print $2, $3, $4, $5, $6 }' "$work/layout.first")
 ((${#stops[@]} > 1)) || fatal "the probe gave no round of Tab stops"
 oldest=$(awk '$1 == "stop" && $2 ~ /^history\/copy\// { id = $2 } END { print id }' \
@@ -127,10 +163,15 @@ fi
 click $banner
 held=$(clipboard_text)
 startup=$(copied "$held") || fatal "nothing was copied at start"
-for ((i = 0; i < 20; i++)); do
+# The second and the third result are kept: the full history below drops the rows before them.
+keys ctrl+Return
+second=$(copied "$startup") || fatal "nothing new was copied after Ctrl+Enter"
+keys ctrl+Return
+third=$(copied "$second") || fatal "nothing new was copied after the second Ctrl+Enter"
+for ((i = 2; i < 20; i++)); do
   keys ctrl+Return
 done
-newest=$(copied "$startup") || fatal "nothing new was copied after 20 Ctrl+Enter"
+newest=$(copied "$third") || fatal "nothing new was copied after 20 Ctrl+Enter"
 await_change "$x $y $width $height" click $(at closed section/activity) ||
   fatal "the Session section does not open"
 click $banner
@@ -143,13 +184,13 @@ settled_shot "$work/oldest.png" "$work/channel.png" ||
   fail "the second Shift+Tab changes nothing on the screen"
 # The mark is on the oldest row, scrolled into view: back to the footer link, only the
 # neighbourhood of the two changes.
-read -r id cx cy w h < <(awk -v id="$oldest" '$1 == "stop" && $2 == id { print $2, $3, $4, $5, $6 }' \
-  "$work/layout.open")
+oldest_place=$(place_of open stop "$oldest") || fatal "no Tab stop $oldest with 21 results"
+oldest_place=$(around "$oldest_place")
 keys Tab
 settled_shot "$work/back.png" "$work/oldest.png" || fail "Tab back to the footer changes nothing"
-area="$((w + 2 * REACH))x$((h + 2 * REACH))+$((cx - w / 2 - REACH))+$((cy - h / 2 - REACH))"
-convert "$work/oldest.png" -crop "$area" +repage "$work/oldest-row.png"
-convert "$work/back.png" -crop "$area" +repage "$work/back-row.png"
+area=$(geometry "$oldest_place")
+crop "$work/oldest.png" "$oldest_place" "$work/oldest-row.png"
+crop "$work/back.png" "$oldest_place" "$work/back-row.png"
 count=$(changed "$work/oldest-row.png" "$work/back-row.png")
 if [[ $count != 0 ]]; then
   pass "the second Shift+Tab marks the oldest row's Copy in view ($count pixels at $area)"
@@ -161,19 +202,95 @@ settled_shot "$work/again.png" "$work/back.png" || fail "Shift+Tab from the foot
 expect "pixels that differ when Shift+Tab comes back to the oldest row" 0 \
   "$(changed "$work/oldest.png" "$work/again.png")"
 keys space
-copy_changed() {
-  text=$(clipboard_text) && [[ -n $text && $text != "$newest" ]]
-}
-text=$newest
-poll 5 copy_changed
-if [[ $text == "$startup" ]]; then
-  pass "Space on the oldest row's Copy copies the start-up result (${#text} characters)"
-elif [[ $text == "$newest" ]]; then
+if ! text=$(clipboard_changed "$newest"); then
   fail "Space on the oldest row's Copy: the clipboard still holds the newest result"
+elif [[ $text == "$startup" ]]; then
+  pass "Space on the oldest row's Copy copies the start-up result (${#text} characters)"
 else
   fail "Space on the oldest row's Copy: the clipboard holds another text (${#text} characters)"
 fi
-text= held= startup= newest=
+
+# --- A full history, the focus on its oldest row: a new result drops that row, and the row above
+# moves down into its place. The places compared lie outside the status line, which the clear of
+# the last copy may change meanwhile.
+for ((i = 21; i < 80; i++)); do
+  keys ctrl+Return
+done
+channel_place=$(place_of full channel) || fatal "the probe gave no footer link for a full history"
+channel_place=$(around "$channel_place")
+# The list's view: from the newest row's top, unscrolled, to the oldest's bottom, scrolled to.
+newest_row=$(place_of full history/copy/0) || fatal "the probe gave no rows for a full history"
+oldest_row=$(place_of full stop history/copy/79) || fatal "the probe's round misses the oldest row"
+rows_place=$(awk -v width="$width" -v r="$REACH" -v a="$newest_row" -v b="$oldest_row" 'BEGIN {
+  split(a, n, " "); split(b, o, " ")
+  top = n[2] - n[4] / 2 - r; bottom = o[2] + o[4] / 2 + r
+  print int(width / 2), int((top + bottom) / 2), width, int(bottom - top) }')
+keys ctrl+Return
+settled_shot "$work/dropped.png" || fatal "the window does not come to rest after the drop"
+keys Tab
+settled_shot "$work/after-drop.png" "$work/dropped.png" || fail "Tab after the drop changes nothing"
+for shot in channel dropped after-drop; do
+  crop "$work/$shot.png" "$channel_place" "$work/$shot-channel.png"
+  crop "$work/$shot.png" "$rows_place" "$work/$shot-rows.png"
+done
+expect "pixels of the footer link that differ from its mark after Shift+Tab from no focus" 0 \
+  "$(changed "$work/channel-channel.png" "$work/after-drop-channel.png")"
+expect "pixels of the rows that Tab after the drop changed" 0 \
+  "$(changed "$work/dropped-rows.png" "$work/after-drop-rows.png")"
+
+# Once more from the footer link: Shift+Tab to the oldest row, the second result; a new result
+# drops it, and Shift+Tab goes to the row that was above it, the third, which Space copies.
+keys shift+Tab
+settled_shot "$work/second.png" "$work/after-drop.png" || fail "Shift+Tab from the link changes nothing"
+keys ctrl+Return
+settled_shot "$work/dropped-again.png" "$work/second.png" ||
+  fatal "the window does not come to rest after the second drop"
+keys shift+Tab
+settled_shot "$work/third.png" "$work/dropped-again.png" ||
+  fail "Shift+Tab after the second drop changes nothing"
+held=$(clipboard_text)
+keys space
+if ! text=$(clipboard_changed "$held"); then
+  fail "Space after Shift+Tab from the dropped row copies nothing"
+elif [[ $text == "$third" ]]; then
+  pass "Shift+Tab after the drop reaches the row that was above it: Space copies the third result"
+else
+  fail "Shift+Tab after the drop: Space copies another result (${#text} characters)"
+fi
+text= held= startup= second= third= newest=
+
+# --- A changed length: leaving the field applies it, which puts the result out of date and
+# disables Copy, standing before the field; Shift+Tab goes on past it to Create, and Space there
+# makes a result of the typed length. A new start for the first state's places.
+stop_voran
+clean_store
+open_voran
+click $banner
+settled_shot "$work/restart.png" || fatal "the window does not come to rest after the new start"
+length_at=$(stop_index length) || fatal "no length field in the round of Tab stops"
+create_at=$(stop_index create) || fatal "no Create in the round of Tab stops"
+for ((i = 0; i <= length_at; i++)); do
+  keys Tab
+done
+xdotool type 20
+settled_shot "$work/typed.png" "$work/restart.png" || fatal "typing into the length changes nothing"
+keys shift+Tab
+settled_shot "$work/past-copy.png" "$work/typed.png" ||
+  fail "Shift+Tab out of the changed length changes nothing"
+read -r _ cx cy w h <<<"${stops[create_at]}"
+create_place=$(around "$cx $cy $w $h")
+crop "$work/stop$create_at.png" "$create_place" "$work/create-marked.png"
+crop "$work/past-copy.png" "$create_place" "$work/create-now.png"
+expect "pixels of Create that differ from its mark in the round, after Shift+Tab out of the length" \
+  0 "$(changed "$work/create-marked.png" "$work/create-now.png")"
+held=$(clipboard_text)
+keys space
+if text=$(copied "$held"); then
+  expect "the length of the result Space made on Create" 20 "${#text}"
+else
+  fail "nothing new was copied after Space on Create"
+fi
+text= held=
 
 stop_voran
 clean_store
