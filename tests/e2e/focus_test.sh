@@ -77,6 +77,20 @@ stop_index() {
   return 1
 }
 
+# space_copies WHAT PREVIOUS WANT: Space, then a pass when the clipboard's text, once it differs
+# from PREVIOUS, is WANT.
+space_copies() {
+  local what=$1 text
+  keys space
+  if ! text=$(clipboard_changed "$2"); then
+    fail "$what: the clipboard still holds the text before"
+  elif [[ $text == "$3" ]]; then
+    pass "$what (${#text} characters)"
+  else
+    fail "$what: the clipboard holds another text (${#text} characters)"
+  fi
+}
+
 # covering NAME X Y: the widget of the state NAME that covers that window point, if any.
 covering() {
   awk -v px="$2" -v py="$3" '
@@ -201,14 +215,7 @@ keys shift+Tab
 settled_shot "$work/again.png" "$work/back.png" || fail "Shift+Tab from the footer changes nothing"
 expect "pixels that differ when Shift+Tab comes back to the oldest row" 0 \
   "$(changed "$work/oldest.png" "$work/again.png")"
-keys space
-if ! text=$(clipboard_changed "$newest"); then
-  fail "Space on the oldest row's Copy: the clipboard still holds the newest result"
-elif [[ $text == "$startup" ]]; then
-  pass "Space on the oldest row's Copy copies the start-up result (${#text} characters)"
-else
-  fail "Space on the oldest row's Copy: the clipboard holds another text (${#text} characters)"
-fi
+space_copies "Space on the oldest row's Copy copies the start-up result" "$newest" "$startup"
 
 # --- A full history, the focus on its oldest row: a new result drops that row, and the row above
 # moves down into its place. The places compared lie outside the status line, which the clear of
@@ -248,16 +255,9 @@ settled_shot "$work/dropped-again.png" "$work/second.png" ||
 keys shift+Tab
 settled_shot "$work/third.png" "$work/dropped-again.png" ||
   fail "Shift+Tab after the second drop changes nothing"
-held=$(clipboard_text)
-keys space
-if ! text=$(clipboard_changed "$held"); then
-  fail "Space after Shift+Tab from the dropped row copies nothing"
-elif [[ $text == "$third" ]]; then
-  pass "Shift+Tab after the drop reaches the row that was above it: Space copies the third result"
-else
-  fail "Shift+Tab after the drop: Space copies another result (${#text} characters)"
-fi
-text= held= startup= second= third= newest=
+space_copies "Shift+Tab after the drop reaches the row that was above it: Space copies the third" \
+  "$startup" "$third"
+startup= second= third= newest=
 
 # --- A changed length: leaving the field applies it, which puts the result out of date and
 # disables Copy, standing before the field; Shift+Tab goes on past it to Create, and Space there
